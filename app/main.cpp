@@ -7,6 +7,7 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/ncurses_terminal.hpp"
+#include "console/program_end.hpp"
 
 int main() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -15,13 +16,24 @@ int main() {
   }
   int code = 0;
   try {
+    // The terminal object is the guard: leaving this block, by return or by an
+    // exception, gives the terminal back before anything below is written.
     pilnet::NcursesTerminal terminal;
     pilnet::Console console(terminal);
     pilnet::DesignState state;
     code = pilnet::run_program(console, state);
+  } catch (const pilnet::TerminalUnavailable& e) {
+    std::fprintf(stderr, "pilnet: %s\n", e.what());
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pilnet: %s\n", e.what());
     return 70;
+  } catch (...) {
+    std::fputs("pilnet: unexpected error\n", stderr);
+    return 70;
   }
+  // The break key's "^C" went to the alternate screen, which is gone: say it
+  // again where the user can see why the program ended.
+  if (code == pilnet::kExitBreak) std::fputs("^C\n", stdout);
   return code;
 }
