@@ -9,6 +9,19 @@
 #include "console/ncurses_terminal.hpp"
 #include "console/program_end.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// ncurses keeps a few allocations to the end by design: the tree in which it
+// caches parsed terminfo strings, and the screen set up for a terminal type it
+// then rejects. They are not ours to free; the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libtinfo.so\nleak:libncursesw.so\nleak:tsearch\n";
+}
+// Quietly: standard error carries the program's own messages.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
+
 int main() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs("pilnet: standard input and output must be a terminal\n", stderr);

@@ -248,6 +248,7 @@ struct NcursesTerminal::Impl {
   void take_over();
   void give_back();
   void install(int sig, void (*handler)(int), int flags);
+  void remember(int sig);
   void set_up_colours();
   void prepare_crash_restore();
   void choose_glyphs();
@@ -271,6 +272,13 @@ void NcursesTerminal::Impl::install(int sig, void (*handler)(int), int flags) {
   if (sigaction(sig, &action, &saved.action) == 0) saved_actions.push_back(saved);
 }
 
+// For a signal curses handles itself: its handler, which knows only the screen
+// we delete, must not outlive it.
+void NcursesTerminal::Impl::remember(int sig) {
+  SavedAction saved{sig, {}};
+  if (sigaction(sig, nullptr, &saved.action) == 0) saved_actions.push_back(saved);
+}
+
 void NcursesTerminal::Impl::take_over() {
   g_interrupted = 0;
   g_end_signal = 0;
@@ -289,6 +297,7 @@ void NcursesTerminal::Impl::take_over() {
   install(SIGTERM, on_end, 0);
   install(SIGHUP, on_end, 0);
   install(SIGWINCH, on_resize, 0);
+  remember(SIGTSTP);  // suspending: curses leaves and re-enters the screen
 
   // The character set only: numbers are written and read in the C locale.
   std::setlocale(LC_CTYPE, "");
