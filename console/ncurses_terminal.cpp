@@ -145,11 +145,13 @@ namespace {
 struct NamedKey {
   std::string_view name;
   int code;
-  std::uint8_t second;  // PC second code; 0: a character key, handled apart
+  std::uint8_t second;  // PC second code; 0: none
 };
 
-// The keypad's own codes (A1 top left ... C3 bottom right) are what some
-// terminals send for Home, PgUp, End and PgDn.
+// The two-code keys, and by name for tests the other codes decoding knows of:
+// Enter and Backspace, which are characters, and keys that are skipped. The
+// keypad's own codes (A1 top left ... C3 bottom right) are what some terminals
+// send for Home, PgUp, End and PgDn.
 constexpr std::array<NamedKey, 23> kNamedKeys = {{
     {"KEY_UP", KEY_UP, kKeyUp},
     {"KEY_DOWN", KEY_DOWN, kKeyDown},
@@ -230,6 +232,7 @@ struct NcursesTerminal::Impl {
   bool have_last = false;
   bool shown = false;  // curses holds `last`; if not, every cell is drawn next time
   bool too_small = false;
+  bool multibyte = false;  // the locale's characters may take several bytes (UTF-8)
 
   struct SavedAction {
     int sig;
@@ -253,6 +256,7 @@ struct NcursesTerminal::Impl {
   void prepare_crash_restore();
   void choose_glyphs();
 
+  bool next_input(CursesInput& kind, std::uint32_t& value) const;
   void put_cell(int column, int row, const Cell& cell);
   void draw(const Screen& screen);
   void size_changed();
@@ -301,6 +305,7 @@ void NcursesTerminal::Impl::take_over() {
 
   // The character set only: numbers are written and read in the C locale.
   std::setlocale(LC_CTYPE, "");
+  multibyte = MB_CUR_MAX > 1;
   use_tioctl(TRUE);  // the window's size, not stale LINES and COLUMNS
   curses = newterm(nullptr, stdout, stdin);
   if (curses == nullptr) {
@@ -374,6 +379,35 @@ void NcursesTerminal::Impl::give_back() {
   if (have_alt_stack) {
     sigaltstack(&saved_alt_stack, nullptr);
     have_alt_stack = false;
+  }
+}
+
+// The next key typed, if any, without waiting. Characters come as Unicode. In a
+// locale of one byte a character, bytes are read one by one and those the
+// locale gives no character are dropped; curses' own multi-byte reading would
+// take such a byte for the start of a character and swallow the keys after it.
+bool NcursesTerminal::Impl::next_input(CursesInput& kind, std::uint32_t& value) const {
+  for (;;) {
+    if (multibyte) {
+      wint_t typed = 0;
+      const int got = wget_wch(stdscr, &typed);
+      if (got == ERR) return false;
+      kind = got == KEY_CODE_YES ? CursesInput::KeyCode : CursesInput::Character;
+      value = static_cast<std::uint32_t>(typed);
+      return true;
+    }
+    const int got = wgetch(stdscr);
+    if (got == ERR) return false;
+    if (got >= KEY_MIN) {
+      kind = CursesInput::KeyCode;
+      value = static_cast<std::uint32_t>(got);
+      return true;
+    }
+    const wint_t typed = got < 128 ? static_cast<wint_t>(got) : std::btowc(got);
+    if (typed == WEOF) continue;
+    kind = CursesInput::Character;
+    value = static_cast<std::uint32_t>(typed);
+    return true;
   }
 }
 
@@ -459,15 +493,14 @@ Key NcursesTerminal::read_key() {
       t.size_changed();
       continue;
     }
-    wint_t value = 0;
-    const int got = wget_wch(stdscr, &value);
-    if (got == KEY_CODE_YES && value == KEY_RESIZE) {
-      t.size_changed();
-      continue;
-    }
-    if (got != ERR) {
-      const auto key = decode_curses_input(
-          got == KEY_CODE_YES ? CursesInput::KeyCode : CursesInput::Character, value);
+    CursesInput kind{};
+    std::uint32_t value = 0;
+    if (t.next_input(kind, value)) {
+      if (kind == CursesInput::KeyCode && value == KEY_RESIZE) {
+        t.size_changed();
+        continue;
+      }
+      const auto key = decode_curses_input(kind, value);
       if (key && (!t.too_small || key->kind == Key::Kind::Break)) return *key;
       continue;
     }

@@ -63,19 +63,25 @@ class PilnetInTmux : public ::testing::Test {
 };
 
 struct TerminalType {
+  const char* name;
   const char* term;
+  const char* locale;
   bool colours;
-  friend void PrintTo(const TerminalType& t, std::ostream* os) { *os << t.term; }
+  friend void PrintTo(const TerminalType& t, std::ostream* os) {
+    *os << t.term << " in " << t.locale;
+  }
 };
 
 class PilnetOnTerminalType : public PilnetInTmux,
                              public ::testing::WithParamInterface<TerminalType> {};
 
 // The first screen in its colours on a 256-colour terminal, an 8-colour one
-// (bright text through bold) and a monochrome one; Q ends with 0.
+// (bright text through bold), a monochrome one, and in a locale that is not
+// UTF-8; Q ends with 0.
 TEST_P(PilnetOnTerminalType, ShowsTheFirstScreenAndQuitsWithZero) {
   TmuxSession::Options options;
   options.term = GetParam().term;
+  options.locale = GetParam().locale;
   const TmuxSession tmux(pilnet_in_pane(), options);
   expect_first_screen(tmux);
   if (GetParam().colours) {
@@ -97,17 +103,13 @@ TEST_P(PilnetOnTerminalType, ShowsTheFirstScreenAndQuitsWithZero) {
   expect_terminal_restored(tmux);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, PilnetOnTerminalType,
-                         ::testing::Values(TerminalType{"xterm-256color", true},
-                                           TerminalType{"xterm", true},
-                                           TerminalType{"xterm-mono", false}),
-                         [](const auto& info) {
-                           std::string name = info.param.term;
-                           for (char& ch : name) {
-                             if (ch == '-') ch = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, PilnetOnTerminalType,
+    ::testing::Values(TerminalType{"Xterm256Colours", "xterm-256color", "C.UTF-8", true},
+                      TerminalType{"Xterm8Colours", "xterm", "C.UTF-8", true},
+                      TerminalType{"Monochrome", "xterm-mono", "C.UTF-8", false},
+                      TerminalType{"CLocale", "xterm-256color", "C", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PilnetInTmux, CtrlCEndsWith255AndSaysSoOnTheNormalScreen) {
   const TmuxSession tmux(pilnet_in_pane());
@@ -207,6 +209,22 @@ TEST_F(PilnetInTmux, TypedLinesAndKeysReachTheProgram) {
 
   tmux.send_keys({"NPage"});
   EXPECT_EQ(exit_code(tmux), 0);
+  expect_terminal_restored(tmux);
+}
+
+// In a locale of one byte a character, a typed character the locale does not
+// know is dropped, and the keys after it still arrive.
+TEST_F(PilnetInTmux, TypedBytesALocaleDoesNotKnowAreDropped) {
+  TmuxSession::Options options;
+  options.locale = "C";
+  const TmuxSession tmux(pilnet_in_pane(), options);
+  expect_first_screen(tmux);
+  tmux.send_keys({"E"});
+  ASSERT_TRUE(tmux.wait_for_row(25, "Enter frequency, Megahertz")) << tmux.dump();
+  tmux.type("1\u00e92");
+  ASSERT_TRUE(tmux.wait_for_row(25, "Megahertz ....   12")) << tmux.dump();
+  tmux.send_keys({"C-c"});
+  EXPECT_EQ(exit_code(tmux), 255);
   expect_terminal_restored(tmux);
 }
 
