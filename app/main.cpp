@@ -7,6 +7,20 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/ncurses_terminal.hpp"
+#include "console/program_end.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+// ncurses keeps a few allocations to the end by design: the tree in which it
+// caches parsed terminfo strings, and the screen set up for a terminal type it
+// then rejects. They are not ours to free; the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libtinfo.so\nleak:libncursesw.so\nleak:tsearch\n";
+}
+// Quietly: standard error carries the program's own messages.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
 
 int main() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -15,13 +29,24 @@ int main() {
   }
   int code = 0;
   try {
+    // The terminal object is the guard: leaving this block, by return or by an
+    // exception, gives the terminal back before anything below is written.
     pilnet::NcursesTerminal terminal;
     pilnet::Console console(terminal);
     pilnet::DesignState state;
     code = pilnet::run_program(console, state);
+  } catch (const pilnet::TerminalUnavailable& e) {
+    std::fprintf(stderr, "pilnet: %s\n", e.what());
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pilnet: %s\n", e.what());
     return 70;
+  } catch (...) {
+    std::fputs("pilnet: unexpected error\n", stderr);
+    return 70;
   }
+  // The break key's "^C" went to the alternate screen, which is gone: say it
+  // again where the user can see why the program ended.
+  if (code == pilnet::kExitBreak) std::fputs("^C\n", stdout);
   return code;
 }

@@ -1,45 +1,525 @@
 #include "console/ncurses_terminal.hpp"
 
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "console/cp437.hpp"
+#include "console/curses_keys.hpp"
+#include "console/palette.hpp"
+#include "console/program_end.hpp"
+
+// Last, and without its function-like macros (move, erase, refresh, ...), which
+// would clash with the standard library.
+#define NCURSES_NOMACROS
 #include <curses.h>
 
-#include <clocale>
-
 namespace pilnet {
+namespace {
 
-// Provisional minimal backend.
-struct NcursesTerminal::Impl {};
+// ---- Signals -------------------------------------------------------------
+//
+// The handlers only set these flags (the one exception to "no mutable globals":
+// a handler has nowhere else to write); read_key acts on them. A crash handler
+// restores the terminal with async-signal-safe calls and re-raises.
 
-NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>()) {
+volatile std::sig_atomic_t g_interrupted = 0;  // SIGINT not yet reported
+volatile std::sig_atomic_t g_end_signal = 0;   // SIGTERM or SIGHUP: its number
+volatile std::sig_atomic_t g_resized = 0;      // SIGWINCH not yet handled
+
+// What a crash handler writes and sets to give the terminal back, prepared
+// before the handlers can need it: the escapes that reset the attributes, show
+// the cursor and leave the alternate screen, and the terminal modes found at start.
+struct CrashRestore {
+  std::array<char, 256> escapes{};
+  volatile std::sig_atomic_t escapes_length = 0;
+  termios modes{};
+  volatile std::sig_atomic_t have_modes = 0;
+};
+CrashRestore g_crash;
+
+extern "C" void on_interrupt(int) {
+  g_interrupted = 1;
+}
+extern "C" void on_end(int sig) {
+  g_end_signal = sig;
+}
+extern "C" void on_resize(int) {
+  g_resized = 1;
+}
+
+// Installed with SA_RESETHAND: the signal raised again takes its default
+// action (end, core dump) as soon as the handler returns.
+extern "C" void on_crash(int sig) {
+  const int saved_errno = errno;
+  if (g_crash.escapes_length > 0) {
+    if (write(STDOUT_FILENO, g_crash.escapes.data(), g_crash.escapes_length) < 0) {
+      // nothing more can be done
+    }
+  }
+  if (g_crash.have_modes != 0) tcsetattr(STDIN_FILENO, TCSANOW, &g_crash.modes);
+  errno = saved_errno;
+  raise(sig);
+}
+
+// The signals read_key acts on.
+constexpr std::array kWatchedSignals = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+// Signals whose default action ends the process without a word to the terminal:
+// crashes, and those nobody sends this program on purpose.
+constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT,
+                                      SIGTRAP, SIGSYS,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                      SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ};
+
+// Big enough for the crash handler on the alternate stack, which lets it run
+// after a stack overflow too.
+constexpr std::size_t kAltStackSize = 64 * 1024;
+
+// Blocks the watched signals for its lifetime, so that the flags can be looked at
+// and the wait begun with no signal slipping in between.
+class WatchedSignalsHeld {
+ public:
+  WatchedSignalsHeld() {
+    sigset_t watched;
+    sigemptyset(&watched);
+    for (const int sig : kWatchedSignals) sigaddset(&watched, sig);
+    sigprocmask(SIG_BLOCK, &watched, &previous_);
+  }
+  ~WatchedSignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  WatchedSignalsHeld(const WatchedSignalsHeld&) = delete;
+  WatchedSignalsHeld& operator=(const WatchedSignalsHeld&) = delete;
+
+  // The mask to wait with: the watched signals let through.
+  const sigset_t* previous() const { return &previous_; }
+
+ private:
+  sigset_t previous_;
+};
+
+// ---- Terminal capabilities -----------------------------------------------
+
+// A terminfo string without its padding ("$<5>"), which only tputs understands.
+std::string terminfo_string(const char* capability) {
+  const char* value = tigetstr(capability);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  std::string text;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      while (*p != '\0' && *p != '>') ++p;
+      if (*p == '\0') break;
+      continue;
+    }
+    text += *p;
+  }
+  return text;
+}
+
+// One column wide and shown by the locale's character set.
+bool can_show(wchar_t ch) {
+  if (ch < 128) return true;
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, ch, &state) != static_cast<std::size_t>(-1) && wcwidth(ch) == 1;
+}
+
+constexpr int kExitBySignal = 128;
+
+}  // namespace
+
+// ---- Keys ----------------------------------------------------------------
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  int code;
+  std::uint8_t second;  // PC second code; 0: none
+};
+
+// The two-code keys, and by name for tests the other codes decoding knows of:
+// Enter and Backspace, which are characters, and keys that are skipped. The
+// keypad's own codes (A1 top left ... C3 bottom right) are what some terminals
+// send for Home, PgUp, End and PgDn.
+constexpr std::array<NamedKey, 23> kNamedKeys = {{
+    {"KEY_UP", KEY_UP, kKeyUp},
+    {"KEY_DOWN", KEY_DOWN, kKeyDown},
+    {"KEY_LEFT", KEY_LEFT, kKeyLeft},
+    {"KEY_RIGHT", KEY_RIGHT, kKeyRight},
+    {"KEY_HOME", KEY_HOME, kKeyHome},
+    {"KEY_END", KEY_END, kKeyEnd},
+    {"KEY_PPAGE", KEY_PPAGE, kKeyPageUp},
+    {"KEY_NPAGE", KEY_NPAGE, kKeyPageDown},
+    {"KEY_IC", KEY_IC, kKeyInsert},
+    {"KEY_DC", KEY_DC, kKeyDelete},
+    {"KEY_A1", KEY_A1, kKeyHome},
+    {"KEY_A3", KEY_A3, kKeyPageUp},
+    {"KEY_C1", KEY_C1, kKeyEnd},
+    {"KEY_C3", KEY_C3, kKeyPageDown},
+    {"KEY_BTAB", KEY_BTAB, 15},  // Shift-Tab
+    {"KEY_F(11)", KEY_F(11), kKeyF11},
+    {"KEY_F(12)", KEY_F(12), kKeyF12},
+    {"KEY_ENTER", KEY_ENTER, 0},
+    {"KEY_BACKSPACE", KEY_BACKSPACE, 0},
+    {"KEY_RESIZE", KEY_RESIZE, 0},
+    {"KEY_MOUSE", KEY_MOUSE, 0},
+    {"KEY_B2", KEY_B2, 0},
+    {"KEY_F(13)", KEY_F(13), 0},
+}};
+
+}  // namespace
+
+std::optional<Key> decode_curses_input(CursesInput kind, std::uint32_t value) {
+  if (kind == CursesInput::Character) {
+    switch (value) {
+      case 0:  // Ctrl-@, which the PC delivers as a two-code key
+        return Key::extended(3);
+      case 3:  // Ctrl-C: raw mode delivers it as a character
+        return Key::brk();
+      case '\n':
+      case '\r':
+        return Key::character(kKeyEnter);
+      case 8:
+      case 127:
+        return Key::character(kKeyBackspace);
+      default:
+        break;
+    }
+    const auto code = cp437_from_unicode(value);
+    if (!code) return std::nullopt;
+    return Key::character(*code);
+  }
+  const int code = static_cast<int>(value);
+  if (code == KEY_ENTER) return Key::character(kKeyEnter);
+  if (code == KEY_BACKSPACE) return Key::character(kKeyBackspace);
+  if (code >= KEY_F(1) && code <= KEY_F(10)) {
+    return Key::extended(static_cast<std::uint8_t>(kKeyF1 + (code - KEY_F(1))));
+  }
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.code == code && key.second != 0) return Key::extended(key.second);
+  }
+  return std::nullopt;
+}
+
+int curses_key_code(std::string_view name) {
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.name == name) return key.code;
+  }
+  for (int n = 1; n <= 10; ++n) {
+    if (name == "KEY_F(" + std::to_string(n) + ")") return KEY_F(n);
+  }
+  return -1;
+}
+
+// ---- The terminal --------------------------------------------------------
+
+struct NcursesTerminal::Impl {
+  SCREEN* curses = nullptr;
+  ColourDepth depth = ColourDepth::Monochrome;
+  std::array<wchar_t, 256> glyphs{};  // what each code page 437 code is drawn as
+  Screen last;                        // the last picture presented
+  bool have_last = false;
+  bool shown = false;  // curses holds `last`; if not, every cell is drawn next time
+  bool too_small = false;
+  bool multibyte = false;  // the locale's characters may take several bytes (UTF-8)
+
+  struct SavedAction {
+    int sig;
+    struct sigaction action;
+  };
+  std::vector<SavedAction> saved_actions;
+  std::vector<char> alt_stack;
+  stack_t saved_alt_stack{};
+  bool have_alt_stack = false;
+
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  ~Impl() { give_back(); }
+
+  void take_over();
+  void give_back();
+  void install(int sig, void (*handler)(int), int flags);
+  void remember(int sig);
+  void set_up_colours();
+  void prepare_crash_restore();
+  void choose_glyphs();
+
+  bool next_input(CursesInput& kind, std::uint32_t& value) const;
+  void put_cell(int column, int row, const Cell& cell);
+  void draw(const Screen& screen);
+  void size_changed();
+  void show_size_message();
+};
+
+void NcursesTerminal::Impl::install(int sig, void (*handler)(int), int flags) {
+  struct sigaction current {};
+  sigaction(sig, nullptr, &current);
+  // Whoever started us chose to ignore it (nohup, for one): keep it so.
+  if ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  SavedAction saved{sig, {}};
+  if (sigaction(sig, &action, &saved.action) == 0) saved_actions.push_back(saved);
+}
+
+// For a signal curses handles itself: its handler, which knows only the screen
+// we delete, must not outlive it.
+void NcursesTerminal::Impl::remember(int sig) {
+  SavedAction saved{sig, {}};
+  if (sigaction(sig, nullptr, &saved.action) == 0) saved_actions.push_back(saved);
+}
+
+void NcursesTerminal::Impl::take_over() {
+  g_interrupted = 0;
+  g_end_signal = 0;
+  g_resized = 0;
+  if (tcgetattr(STDIN_FILENO, &g_crash.modes) == 0) g_crash.have_modes = 1;
+
+  alt_stack.resize(kAltStackSize);
+  stack_t stack{};
+  stack.ss_sp = alt_stack.data();
+  stack.ss_size = alt_stack.size();
+  have_alt_stack = sigaltstack(&stack, &saved_alt_stack) == 0;
+
+  // Before curses starts, which then leaves these signals to us.
+  for (const int sig : kFatalSignals) install(sig, on_crash, SA_RESETHAND | SA_ONSTACK);
+  install(SIGINT, on_interrupt, 0);
+  install(SIGTERM, on_end, 0);
+  install(SIGHUP, on_end, 0);
+  install(SIGWINCH, on_resize, 0);
+  remember(SIGTSTP);  // suspending: curses leaves and re-enters the screen
+
+  // The character set only: numbers are written and read in the C locale.
   std::setlocale(LC_CTYPE, "");
-  initscr();
+  multibyte = MB_CUR_MAX > 1;
+  use_tioctl(TRUE);  // the window's size, not stale LINES and COLUMNS
+  curses = newterm(nullptr, stdout, stdin);
+  if (curses == nullptr) {
+    const char* type = std::getenv("TERM");
+    throw TerminalUnavailable(std::string("cannot use the terminal type \"") +
+                              (type != nullptr ? type : "") + "\"");
+  }
   raw();
   noecho();
+  nonl();
   keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);  // read_key waits itself, so signals can wake it
+  intrflush(stdscr, FALSE);
+  typeahead(-1);     // finish every refresh even while keys arrive: no half-drawn screen
+  set_escdelay(25);  // a lone Esc is a key after 25 ms
+  curs_set(1);
+
+  set_up_colours();
+  prepare_crash_restore();
+  choose_glyphs();
+
+  too_small = LINES < Screen::kRows || COLS < Screen::kColumns;
+  if (too_small) show_size_message();
 }
 
-NcursesTerminal::~NcursesTerminal() {
-  endwin();
+void NcursesTerminal::Impl::set_up_colours() {
+  if (has_colors() == FALSE || start_color() == ERR) return;
+  depth = colour_depth(COLORS, COLOR_PAIRS);
+  if (depth == ColourDepth::Monochrome) return;
+  // Pair 0, which cannot be changed, becomes light grey on black.
+  assume_default_colors(text_colour(7, depth).colour, background_colour(0));
+  for (int text = 0; text < 16; ++text) {
+    for (int background = 0; background < 8; ++background) {
+      const int pair = colour_pair(text, background, depth);
+      if (pair == 0) continue;
+      init_pair(static_cast<short>(pair), static_cast<short>(text_colour(text, depth).colour),
+                static_cast<short>(background_colour(background)));
+    }
+  }
 }
+
+void NcursesTerminal::Impl::prepare_crash_restore() {
+  const std::string escapes = terminfo_string("sgr0") + terminfo_string("rmkx") +
+                              terminfo_string("cnorm") + terminfo_string("rmcup");
+  if (escapes.size() > g_crash.escapes.size()) return;
+  escapes.copy(g_crash.escapes.data(), escapes.size());
+  g_crash.escapes_length = static_cast<std::sig_atomic_t>(escapes.size());
+}
+
+void NcursesTerminal::Impl::choose_glyphs() {
+  for (int code = 0; code < 256; ++code) {
+    const auto ch = static_cast<std::uint8_t>(code);
+    const auto glyph = static_cast<wchar_t>(cp437_to_unicode(ch));
+    glyphs[ch] = can_show(glyph) ? glyph : static_cast<wchar_t>(cp437_ascii_fallback(ch));
+  }
+}
+
+void NcursesTerminal::Impl::give_back() {
+  g_crash.escapes_length = 0;
+  if (curses != nullptr) {
+    endwin();
+    delscreen(curses);
+    curses = nullptr;
+  }
+  if (g_crash.have_modes != 0) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_crash.modes);
+  for (auto it = saved_actions.rbegin(); it != saved_actions.rend(); ++it) {
+    sigaction(it->sig, &it->action, nullptr);
+  }
+  saved_actions.clear();
+  g_crash.have_modes = 0;
+  if (have_alt_stack) {
+    sigaltstack(&saved_alt_stack, nullptr);
+    have_alt_stack = false;
+  }
+}
+
+// The next key typed, if any, without waiting. Characters come as Unicode. In a
+// locale of one byte a character, bytes are read one by one and those the
+// locale gives no character are dropped; curses' own multi-byte reading would
+// take such a byte for the start of a character and swallow the keys after it.
+bool NcursesTerminal::Impl::next_input(CursesInput& kind, std::uint32_t& value) const {
+  for (;;) {
+    if (multibyte) {
+      wint_t typed = 0;
+      const int got = wget_wch(stdscr, &typed);
+      if (got == ERR) return false;
+      kind = got == KEY_CODE_YES ? CursesInput::KeyCode : CursesInput::Character;
+      value = static_cast<std::uint32_t>(typed);
+      return true;
+    }
+    const int got = wgetch(stdscr);
+    if (got == ERR) return false;
+    if (got >= KEY_MIN) {
+      kind = CursesInput::KeyCode;
+      value = static_cast<std::uint32_t>(got);
+      return true;
+    }
+    const wint_t typed = got < 128 ? static_cast<wint_t>(got) : std::btowc(got);
+    if (typed == WEOF) continue;
+    kind = CursesInput::Character;
+    value = static_cast<std::uint32_t>(typed);
+    return true;
+  }
+}
+
+void NcursesTerminal::Impl::put_cell(int column, int row, const Cell& cell) {
+  const TerminalColour text = text_colour(cell.fg, depth);
+  attr_t attributes = text.bold ? A_BOLD : A_NORMAL;
+  if (depth == ColourDepth::Monochrome && cell.bg != 0) attributes |= A_REVERSE;
+  const wchar_t glyph[2] = {glyphs[cell.ch], L'\0'};
+  cchar_t shown_cell;
+  setcchar(&shown_cell, glyph, attributes, static_cast<short>(colour_pair(cell.fg, cell.bg, depth)),
+           nullptr);
+  // In the bottom right corner of an 80x25 terminal this reports an error (the
+  // cursor cannot move on) after placing the character.
+  mvwadd_wch(stdscr, row - 1, column - 1, &shown_cell);
+}
+
+void NcursesTerminal::Impl::draw(const Screen& screen) {
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const Cell& cell = screen.at(column, row);
+      if (!shown || !(cell == last.at(column, row))) put_cell(column, row, cell);
+    }
+  }
+  wmove(stdscr, screen.cursor_row() - 1, screen.cursor_column() - 1);
+  wrefresh(stdscr);
+  shown = true;
+}
+
+void NcursesTerminal::Impl::show_size_message() {
+  char text[96];
+  std::snprintf(text, sizeof text, "pilnet needs a terminal of %dx%d; this one is %dx%d.",
+                Screen::kColumns, Screen::kRows, COLS, LINES);
+  wattr_set(stdscr, A_NORMAL, 0, nullptr);
+  werase(stdscr);
+  mvwaddstr(stdscr, 0, 0, text);
+  wrefresh(stdscr);
+}
+
+void NcursesTerminal::Impl::size_changed() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  too_small = LINES < Screen::kRows || COLS < Screen::kColumns;
+  clearok(curscr, TRUE);  // what the terminal shows after a resize is unknown
+  shown = false;
+  if (too_small) {
+    show_size_message();
+    return;
+  }
+  werase(stdscr);
+  if (have_last) {
+    draw(last);
+  } else {
+    wrefresh(stdscr);
+  }
+}
+
+NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>()) {
+  impl_->take_over();
+}
+
+NcursesTerminal::~NcursesTerminal() = default;
 
 void NcursesTerminal::present(const Screen& screen) {
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kColumns; ++c) mvaddch(r - 1, c - 1, screen.at(c, r).ch);
-  }
-  move(screen.cursor_row() - 1, screen.cursor_column() - 1);
-  refresh();
+  Impl& t = *impl_;
+  if (!t.too_small) t.draw(screen);
+  t.last = screen;
+  t.have_last = true;
 }
 
 Key NcursesTerminal::read_key() {
-  const int ch = getch();
-  if (ch == 3) return Key::brk();
-  if (ch == '\n') return Key::character(13);
-  if (ch == KEY_BACKSPACE || ch == 127) return Key::character(8);
-  if (ch >= 0 && ch < 256) return Key::character(static_cast<std::uint8_t>(ch));
-  return Key::extended(0);
+  Impl& t = *impl_;
+  for (;;) {
+    const WatchedSignalsHeld held;
+    if (const int sig = g_end_signal; sig != 0) throw ProgramEnd{kExitBySignal + sig};
+    if (g_interrupted != 0) {
+      g_interrupted = 0;
+      return Key::brk();
+    }
+    if (g_resized != 0) {
+      g_resized = 0;
+      t.size_changed();
+      continue;
+    }
+    CursesInput kind{};
+    std::uint32_t value = 0;
+    if (t.next_input(kind, value)) {
+      if (kind == CursesInput::KeyCode && value == KEY_RESIZE) {
+        t.size_changed();
+        continue;
+      }
+      const auto key = decode_curses_input(kind, value);
+      if (key && (!t.too_small || key->kind == Key::Kind::Break)) return *key;
+      continue;
+    }
+    // Nothing typed: wait for input or one of the watched signals, which ppoll
+    // lets through for the wait alone.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = ppoll(&input, 1, nullptr, held.previous());
+    if (ready < 0 && errno != EINTR)
+      throw std::system_error(errno, std::generic_category(), "poll");
+    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      throw ProgramEnd{kExitBySignal + SIGHUP};  // the terminal went away
+    }
+  }
 }
 
 bool NcursesTerminal::take_break() {
-  return false;
+  if (g_interrupted == 0) return false;
+  g_interrupted = 0;
+  return true;
 }
 
 }  // namespace pilnet
