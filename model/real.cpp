@@ -1,22 +1,46 @@
 #include "model/real.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace pilnet {
 namespace {
 
-constexpr int kSignificantBits = 40;
+// The 80-bit extended format: a 64-bit significand with an explicit leading
+// bit, then 15 exponent bits (bias 16383) and the sign. The store works on
+// these bits directly; it runs for every assignment of every calculation.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "the 6-byte real is built on the 80-bit x87 extended format");
 
-// Rounds a finite, non-zero magnitude to 40 significant bits, ties away from
-// zero: keep the top 40 bits, add one unit when the 41st is set, ignore the rest.
-long double round_magnitude(long double magnitude) {
-  int exponent = 0;
-  const long double fraction = std::frexp(magnitude, &exponent);      // [0.5, 1)
-  const long double scaled = std::ldexp(fraction, kSignificantBits);  // [2^39, 2^40)
-  long double kept = std::floor(scaled);
-  if (scaled - kept >= 0.5L) kept += 1.0L;  // may carry to 2^40: exact, still fine
-  return std::ldexp(kept, exponent - kSignificantBits);
+constexpr int kSignificantBits = 40;
+constexpr int kExtendedBias = 16383;
+constexpr int kDroppedBits = 64 - kSignificantBits;  // significand bits beyond those kept
+constexpr std::uint64_t kKeptMask = ~((std::uint64_t{1} << kDroppedBits) - 1);
+constexpr std::uint64_t kFirstDropped = std::uint64_t{1} << (kDroppedBits - 1);
+constexpr std::uint64_t kLastKept = std::uint64_t{1} << kDroppedBits;
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+
+struct ExtendedBits {
+  std::uint64_t significand;
+  std::uint16_t sign_exponent;
+};
+
+ExtendedBits bits_of(long double x) {
+  ExtendedBits b;
+  std::memcpy(&b.significand, &x, sizeof b.significand);
+  std::memcpy(&b.sign_exponent, reinterpret_cast<const char*>(&x) + 8, sizeof b.sign_exponent);
+  return b;
+}
+
+// The double with the same value as the rounded extended bits: 40 significant
+// bits and an exponent within the 6-byte range fit a double exactly.
+double to_double(std::uint64_t kept, int exponent, bool negative) {
+  const std::uint64_t fraction = (kept << 1) >> 12;  // drop the explicit leading bit, keep 52
+  const auto biased = static_cast<std::uint64_t>(exponent - kExtendedBias + 1023);
+  return std::bit_cast<double>((std::uint64_t{negative} << 63) | (biased << 52) | fraction);
 }
 
 }  // namespace
@@ -29,19 +53,32 @@ long double Real::min_magnitude() {
 }
 
 std::optional<Real> Real::store(long double x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  const long double magnitude = std::fabs(x);
+  const ExtendedBits b = bits_of(x);
+  int exponent = b.sign_exponent & 0x7FFF;
+  if (exponent == 0x7FFF) return std::nullopt;  // infinity or NaN
   Real r;
-  if (magnitude < min_magnitude()) return r;  // judged before rounding; zero has no sign
-  const long double rounded = round_magnitude(magnitude);
-  if (rounded >= std::ldexp(1.0L, 127)) return std::nullopt;
-  r.value_ = std::signbit(x) ? -rounded : rounded;
+  // Below 2^-128, judged before rounding (zero and subnormals included): zero,
+  // with no sign.
+  if (exponent < kExtendedBias - 128) return r;
+  // Keep the top 40 bits; add one unit in the 40th when the 41st is set, ties
+  // away from zero, and ignore the bits below it. A carry out of the top bit
+  // leaves the significand 1.0 with the exponent one higher.
+  std::uint64_t kept = b.significand & kKeptMask;
+  if ((b.significand & kFirstDropped) != 0) {
+    kept += kLastKept;
+    if (kept == 0) {
+      kept = kLeadingBit;
+      ++exponent;
+    }
+  }
+  if (exponent >= kExtendedBias + 127) return std::nullopt;  // rounded magnitude reached 2^127
+  r.value_ = to_double(kept, exponent, (b.sign_exponent & 0x8000) != 0);
   return r;
 }
 
 Real Real::undefined() {
   Real r;
-  r.value_ = std::numeric_limits<long double>::quiet_NaN();
+  r.value_ = std::numeric_limits<double>::quiet_NaN();
   return r;
 }
 

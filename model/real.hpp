@@ -1,10 +1,12 @@
 // The 6-byte real in which every quantity of a design is held.
 //
-// A Real carries a long double that has already been rounded to 40 significant
-// bits (round to nearest, ties away from zero), with magnitudes from 2^-128 to
-// just under 2^127 and no subnormals. Constructing one from a long double is the
-// store; reading it back is exact, so formulas are written in long double and
-// rounded once, when assigned:
+// A Real carries a value that has already been rounded to 40 significant bits
+// (round to nearest, ties away from zero), with magnitudes from 2^-128 to just
+// under 2^127 and no subnormals; it is held in a double, which holds every such
+// value exactly and is cheaper to store and load than a long double.
+// Constructing one from a long double is the store; reading it back as a long
+// double is exact, so formulas are written in long double and rounded once,
+// when assigned:
 //
 //   s.XL1 = sqrtl(s.R1 * s.R2) * sinl(((180 - s.THETA) * kPi) / 180);
 //
@@ -47,7 +49,7 @@ class Real {
   static long double min_magnitude();
 
  private:
-  long double value_ = 0.0L;
+  double value_ = 0.0;  // exactly the stored value: 40 bits and the range fit a double
 };
 
 }  // namespace pilnet
