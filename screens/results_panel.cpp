@@ -27,7 +27,7 @@ std::string_view fault_explanation(ChainFault fault) {
     case ChainFault::None:
       return "";
     case ChainFault::ResultBeyondRange:
-      return " A result is too large to compute: lower the anode volts or raise the power.";
+      return " A result is too large to hold: use less extreme volts, power or load values.";
     case ChainFault::L1LossExceedsPower:
       return " Loss in L1 exceeds the output power: raise the coil Q or lower the Pi phase.";
     case ChainFault::Resonance:

@@ -9,11 +9,6 @@
 namespace pilnet::testing {
 namespace {
 
-std::string padded(std::string text) {
-  text.resize(80, ' ');
-  return text;
-}
-
 const std::array<std::string, 6> kTopPanel = {
     "",
     " F. Frequency, megahertz .               E. External load, ohms .....   ",

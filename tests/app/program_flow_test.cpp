@@ -8,9 +8,7 @@ namespace pilnet::testing {
 namespace {
 
 std::string menu_line() {
-  std::string line = " Hit F,0,V,E,P,L,I to change data.   B(ack to intro.)  or Q(uit) .... ";
-  line.resize(80, ' ');
-  return line;
+  return padded(" Hit F,0,V,E,P,L,I to change data.   B(ack to intro.)  or Q(uit) .... ");
 }
 
 void expect_blank_grey_screen(const SessionRun& run) {

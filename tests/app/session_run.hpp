@@ -18,6 +18,12 @@ std::string design_keys(std::string_view f, std::string_view p, std::string_view
                         std::string_view r3, std::string_view theta, std::string_view beta,
                         std::string_view qi);
 
+// A screen row's text: the given text with blanks to column 80.
+inline std::string padded(std::string text) {
+  text.resize(80, ' ');
+  return text;
+}
+
 class SessionRun {
  public:
   // Types the keys and runs the program from its start until it ends or the
