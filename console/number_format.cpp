@@ -107,11 +107,11 @@ std::string format_real(long double value, int width, int decimals) {
   } else {
     const bool negative = value < 0;
     const Digits18 s = significant_digits(std::fabs(value));
-    // The form is chosen on the 18-digit magnitude, the same digits that are
+    // The form is chosen after the 18-digit rounding, on the digits that are
     // shown: a value just below 10^36 that rounds to 1.00000000000000000E+0036
-    // is written in that form, and the fixed form never needs 37 integer digits
-    // (below 10^36 every shown decimal past the 18 digits is 0, so the half-up
-    // step cannot carry the integer part up to 10^36).
+    // is written in that form, not as a 37-digit integer. The fixed form never
+    // reaches 10^36 either: from 10^18 up all 18 digits are integer digits, so
+    // the half-up step finds a 0 and cannot carry.
     text = s.exponent >= kScientificFrom ? scientific(negative, s)
                                          : fixed(negative, s, decimals > 0 ? decimals : 0);
   }
