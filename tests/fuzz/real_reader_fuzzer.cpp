@@ -170,6 +170,7 @@ void read_back(const std::uint8_t* data, std::size_t size) {
   }
   terminal.press(Key::character(kKeyEnter));
   Console console(terminal);
+  console.WINDOW(1, 25, 80, 25);  // the prompt line, where numbers are typed
   try {
     for (;;) {
       Real variable = 12345;  // a failed read must not leave this
