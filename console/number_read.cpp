@@ -1,17 +1,100 @@
 #include "console/number_read.hpp"
 
-#include <cstdlib>
-#include <string>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace pilnet {
+namespace {
 
-// Provisional: to be replaced by the exact syntax.
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+// What the syntax check learns of a valid token.
+struct Scanned {
+  bool negative = false;
+  bool has_digit = false;          // a mantissa digit, before or after the point
+  std::size_t number_start = 0;    // first character handed to the conversion (past a "+")
+  std::int64_t first_nonzero = 0;  // power of ten of the leading non-zero mantissa digit
+  bool has_nonzero = false;
+  int exponent = 0;  // as written, within the allowed range
+};
+
+std::optional<Scanned> scan(std::string_view text) {
+  Scanned s;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    s.negative = text[i] == '-';
+    if (text[i] == '+') s.number_start = 1;
+    ++i;
+  }
+  // Powers of ten of the mantissa digits, to tell an overflow from an underflow.
+  std::int64_t integer_digits = 0;
+  for (; i < text.size() && is_digit(text[i]); ++i) {
+    s.has_digit = true;
+    if (text[i] != '0') s.has_nonzero = true;
+    if (s.has_nonzero) ++integer_digits;
+  }
+  if (s.has_nonzero) s.first_nonzero = integer_digits - 1;
+  bool has_point = false;
+  if (i < text.size() && text[i] == '.') {
+    has_point = true;
+    ++i;
+    std::int64_t position = 0;
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+      s.has_digit = true;
+      --position;
+      if (text[i] != '0' && !s.has_nonzero) {
+        s.has_nonzero = true;
+        s.first_nonzero = position;
+      }
+    }
+  }
+  if (!s.has_digit && !has_point) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negative_exponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
+    if (i == text.size() || !is_digit(text[i])) return std::nullopt;
+    int exponent = 0;
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+      exponent = exponent * 10 + (text[i] - '0');
+      if (exponent > kMaxWrittenExponent) return std::nullopt;
+    }
+    s.exponent = negative_exponent ? -exponent : exponent;
+  }
+  if (i != text.size()) return std::nullopt;  // nothing may follow
+  return s;
+}
+
+}  // namespace
+
 std::optional<long double> parse_real(std::string_view token) {
-  std::string text(token.substr(0, kTokenSignificantChars));
-  char* end = nullptr;
-  const long double v = std::strtold(text.c_str(), &end);
-  if (text.empty() || *end != '\0') return std::nullopt;
-  return v;
+  const std::string_view text = token.substr(0, kTokenSignificantChars);
+  const auto s = scan(text);
+  if (!s) return std::nullopt;
+  const long double zero = s->negative ? -0.0L : 0.0L;
+  // No digit ("." or "-."), or no non-zero digit: zero, whatever the exponent.
+  if (!s->has_nonzero) return zero;
+
+  // from_chars takes no "+"; the syntax is already checked, so it must take
+  // every character that is left. It converts in the "C" locale and rounds
+  // correctly.
+  const std::string_view number = text.substr(s->number_start);
+  long double value = 0.0L;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Out of range at either end; the decimal exponent of the leading digit
+    // tells which (beyond about 4932 in size either way).
+    if (s->first_nonzero + s->exponent < 0) return zero;
+    return std::nullopt;
+  }
+  if (result.ec != std::errc{} || result.ptr != number.data() + number.size()) {
+    return std::nullopt;
+  }
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace pilnet

@@ -1,6 +1,7 @@
 // Reading a real from the characters of one typed token.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -10,11 +11,24 @@ namespace pilnet {
 // longer token is consumed and ignored.
 inline constexpr std::size_t kTokenSignificantChars = 64;
 
-// The value of a token: an optional sign, digits with an optional point (at least
-// one digit or the point; "." alone is 0), an optional exponent E or e with an
-// optional sign and at least one digit, between -4998 and 4998; nothing may follow.
-// Only the first kTokenSignificantChars characters count. Nothing when the token is
-// not a number or its value is beyond the extended range.
+// The largest exponent magnitude a number may be written with.
+inline constexpr int kMaxWrittenExponent = 4998;
+
+// The value of a token: an optional "+" or "-"; digits with an optional point,
+// with at least one digit or the point ("." alone, "-." and ".E5" are 0; "5."
+// and ".5" are numbers); an optional exponent, "E" or "e" with an optional sign
+// and at least one digit, whose value as written (leading zeros allowed) lies
+// between -4998 and 4998; nothing may follow. Only the first
+// kTokenSignificantChars characters count: a longer token is judged, and
+// converted, on those alone.
+//
+// The value is the extended-precision number nearest to the decimal (ties to
+// even), formed independently of the locale. Nothing when the token is not a
+// number or when the value overflows the extended range (above about
+// 1.19e4932: so 1e4932 reads, 1e4933 does not). A value too small for the
+// normal extended range (below about 3.36e-4932) reads as zero of its sign:
+// it is a number, and the 6-byte store makes it zero anyway. A zero keeps the
+// sign it was typed with.
 std::optional<long double> parse_real(std::string_view token);
 
 }  // namespace pilnet
