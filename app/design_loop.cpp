@@ -5,6 +5,7 @@
 #include "app/quit_program.hpp"
 #include "model/chain.hpp"
 #include "model/limits.hpp"
+#include "model/step.hpp"
 #include "screens/data_entry.hpp"
 #include "screens/regions.hpp"
 #include "screens/results_panel.hpp"
@@ -46,11 +47,6 @@ void show_menu(Session& ses) {
   ses.con.write(" Vary freq with 1,2   Power: 3,4   Volts: 5,6   Pi-phase: 7,8   L-phase: 9,0");
   W25(ses);
   ses.con.write(" Hit F,0,V,E,P,L,I to change data.   B(ack to intro.)  or Q(uit) .... ");
-}
-
-// A step whose result cannot be stored leaves the value as it was.
-void step(Real& value, long double result) {
-  if (const auto stored = Real::store(result)) value = *stored;
 }
 
 void act(Session& ses) {

@@ -17,7 +17,7 @@
 
 namespace pilnet {
 
-// The value fields of the design screen.
+// The value fields of the design screen, then those of the tune-up screen.
 enum class Field : std::uint8_t {
   None,
   F,
@@ -43,6 +43,23 @@ enum class Field : std::uint8_t {
   Q,
   H2,
   H3,
+  TunedFF,
+  TunedCC1,
+  TunedLL1,
+  TunedCC2,
+  TunedLL2,
+  TunedRR,
+  TunedR1,
+  TunedINPUTZ,
+  TunedINPUTA,
+  TunedINPUTR,
+  TunedINPUTX,
+  OriginalF,
+  OriginalC1,
+  OriginalL1,
+  OriginalC2,
+  OriginalL2,
+  OriginalR3,
 };
 
 class FieldMemory {
@@ -58,7 +75,7 @@ class FieldMemory {
  private:
   static std::size_t index(int column, int row);
 
-  static constexpr std::size_t kFields = static_cast<std::size_t>(Field::H3) + 1;
+  static constexpr std::size_t kFields = static_cast<std::size_t>(Field::OriginalR3) + 1;
 
   Screen panels_;                                                // the caption picture
   std::array<Field, Screen::kColumns * Screen::kRows> owner_{};  // who wrote each cell last

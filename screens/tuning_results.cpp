@@ -1,0 +1,65 @@
+#include "screens/tuning_results.hpp"
+
+#include <string>
+
+#include "screens/value_field.hpp"
+
+namespace pilnet {
+namespace {
+
+constexpr int kExplanationRow = 21;
+constexpr int kExplanationColour = 12;
+constexpr std::size_t kLineWidth = 79;  // never the last column: the row must not scroll
+
+void write_explanation(Session& ses) {
+  std::string line(tuning_fault_explanation(find_input_impedance_fault(ses.s)));
+  line.resize(kLineWidth, ' ');  // also blanks an earlier explanation
+  ses.con.TEXTCOLOR(kExplanationColour);
+  ses.con.GOTOXY(1, kExplanationRow);
+  ses.con.write(line);
+}
+
+}  // namespace
+
+std::string_view tuning_fault_explanation(ChainFault fault) {
+  switch (fault) {
+    case ChainFault::None:
+      return "";
+    case ChainFault::Resonance:
+      return " The network is at an exact resonance: its impedance cannot be computed.";
+    case ChainFault::ResultBeyondRange:
+    case ChainFault::L1LossExceedsPower:
+      break;
+  }
+  return " A value is too extreme to compute the impedance: step back, or R to restore.";
+}
+
+void DISPLAYTUNINGRESULTS(Session& ses) {
+  const DesignState& s = ses.s;
+  ses.con.WINDOW(1, 1, 80, 22);
+  ses.con.TEXTBACKGROUND(1);
+  write_explanation(ses);
+
+  ses.con.TEXTCOLOR(14);
+  write_value(ses, Field::TunedFF, 37, 4, s.FF, 8, 3);
+  write_value(ses, Field::TunedCC1, 37, 6, s.CC1, 8, 1);
+  write_value(ses, Field::TunedLL1, 37, 7, s.LL1, 8, 2);
+  write_value(ses, Field::TunedCC2, 37, 8, s.CC2, 8, 1);
+  write_value(ses, Field::TunedLL2, 37, 9, s.LL2, 8, 2);
+  write_value(ses, Field::TunedRR, 37, 11, s.RR, 8, 1);
+  write_value(ses, Field::TunedR1, 37, 13, s.R1, 8, 1);
+  write_value(ses, Field::TunedINPUTZ, 37, 15, s.INPUTZ, 8, 1);
+  write_value(ses, Field::TunedINPUTA, 37, 16, s.INPUTA, 8, 1);
+  write_value(ses, Field::TunedINPUTR, 37, 18, s.INPUTR, 8, 1);
+  write_value(ses, Field::TunedINPUTX, 37, 19, s.INPUTX, 8, 1);
+
+  ses.con.TEXTCOLOR(7);
+  write_value(ses, Field::OriginalF, 63, 4, s.F, 8, 3);
+  write_value(ses, Field::OriginalC1, 63, 6, s.C1, 8, 1);
+  write_value(ses, Field::OriginalL1, 63, 7, s.L1, 8, 2);
+  write_value(ses, Field::OriginalC2, 63, 8, s.C2, 8, 1);
+  write_value(ses, Field::OriginalL2, 63, 9, s.L2, 8, 2);
+  write_value(ses, Field::OriginalR3, 63, 11, s.R3, 8, 1);
+}
+
+}  // namespace pilnet
