@@ -47,10 +47,8 @@ TEST(ProgramFlow, TheDesignMenuWaitsBehindItsPromptWithItsHints) {
 
 TEST(ProgramFlow, KeysOutsideTheMenuChangeNothing) {
   SessionRun before(kReferenceDesign);
-  SessionRun after;
-  after.term.type(std::string(kReferenceDesign) + "xZ \r\x1b-m");
-  after.press(Key::extended(kKeyF1));  // second code 59 is ';'
-  after.run();
+  SessionRun after(std::string(kReferenceDesign) + "xZ \r\x1b-m",
+                   {Key::extended(kKeyF1)});  // second code 59 is ';'
   ASSERT_TRUE(after.waiting());
   EXPECT_EQ(after.con.screen(), before.con.screen());
 }
@@ -65,17 +63,11 @@ TEST(ProgramFlow, ExtendedKeysActThroughTheirSecondCode) {
       {kKeyPageUp, " Enter intrinsic coil Q ....  "},             // 73 is I
   };
   for (const auto& c : cases) {
-    SessionRun run;
-    run.term.type(kReferenceDesign);
-    run.press(Key::extended(c.second));
-    run.run();
+    SessionRun run(kReferenceDesign, {Key::extended(c.second)});
     ASSERT_TRUE(run.waiting());
     EXPECT_EQ(run.row(25).substr(0, c.row25.size()), c.row25);
   }
-  SessionRun quit;
-  quit.term.type(kReferenceDesign);
-  quit.press(Key::extended(kKeyPageDown));  // 81 is Q
-  quit.run();
+  SessionRun quit(kReferenceDesign, {Key::extended(kKeyPageDown)});  // 81 is Q
   EXPECT_FALSE(quit.waiting());
   EXPECT_EQ(quit.exit_code(), 0);
 }

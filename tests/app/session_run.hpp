@@ -1,6 +1,7 @@
 // Runs whole sessions of the program in-process on a scripted terminal.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ class SessionRun {
   // Types the keys and runs the program from its start until it ends or the
   // keys run out; waiting() tells which. Keys pressed before run() come first.
   explicit SessionRun(std::string_view keys) { run(keys); }
+  // The same, with keys that have no character (extended keys, break) after them.
+  SessionRun(std::string_view keys, std::initializer_list<Key> then) {
+    term.type(keys);
+    for (const Key key : then) press(key);
+    run();
+  }
   SessionRun() = default;
 
   void press(Key key) { term.press(key); }
