@@ -5,7 +5,9 @@
 // colour change where the colours differ from the last ones sent, and the final
 // cursor move; short gaps inside a row may be rewritten instead of jumped.
 //
-// Usage: changed_cells KEYS   (for example: changed_cells 2143658709)
+// Usage: changed_cells KEYS [FIRST]   (for example: changed_cells 2143658709)
+// FIRST, typed on the design menu before KEYS, opens another screen: "y" for
+// the tune-up screen.
 // Prints one line per key: key, changed cells, runs, least bytes.
 #include <cstdio>
 #include <string>
@@ -82,12 +84,14 @@ Need least_update(const Screen& before, const Screen& after) {
 
 int main(int argc, char** argv) {
   using namespace pilnet;
-  if (argc != 2) {
-    std::fputs("usage: changed_cells KEYS\n", stderr);
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: changed_cells KEYS [FIRST]\n", stderr);
     return 2;
   }
   const std::string keys = argv[1];
-  RecordingTerminal terminal(std::string("e3.5\r400\r2000\r50\r135\r60\r200\r") + keys);
+  const std::string first_keys = argc == 3 ? argv[2] : "";
+  RecordingTerminal terminal(std::string("e3.5\r400\r2000\r50\r135\r60\r200\r") + first_keys +
+                             keys);
   Console con(terminal);
   DesignState state;
   try {

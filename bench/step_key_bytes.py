@@ -3,12 +3,13 @@
 that the changed cells strictly need.
 
 Runs pilnet in an 80x25 pseudo-terminal, enters the reference design, presses
-the design menu's step keys in turn and counts the bytes of each update. The
+the design menu's step keys in turn (or, with --tuneup, opens the tune-up
+screen and presses its step keys) and counts the bytes of each update. The
 least each update can be is worked out by bench's changed_cells tool from the
 pictures before and after the same key. Prints one line per key and the
 medians.
 
-Usage: bench/step_key_bytes.py [BUILD_DIR] [--term TERM] [--rounds N]
+Usage: bench/step_key_bytes.py [BUILD_DIR] [--term TERM] [--rounds N] [--tuneup]
 BUILD_DIR defaults to build. Not part of the test suite.
 """
 
@@ -22,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from terminal_pty import INPUTS, Pilnet, first_picture  # noqa: E402
 
 KEYS = "2143658709"  # each step and its undoing
+TUNEUP_KEYS = "21436587090POPZX"  # the same on the tune-up screen
 
 
 def main():
@@ -29,12 +31,14 @@ def main():
     parser.add_argument("build", nargs="?", default="build")
     parser.add_argument("--term", default="xterm-256color")
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--tuneup", action="store_true", help="step keys of the tune-up screen")
     args = parser.parse_args()
 
-    keys = KEYS * args.rounds
+    keys = (TUNEUP_KEYS if args.tuneup else KEYS) * args.rounds
+    first = "y" if args.tuneup else ""
     tool = os.path.join(args.build, "bench", "changed_cells")
     least = [int(line.split()[3]) for line in subprocess.run(
-        [tool, keys], check=True, capture_output=True, text=True).stdout.splitlines()]
+        [tool, keys, first], check=True, capture_output=True, text=True).stdout.splitlines()]
 
     pilnet = Pilnet(os.path.join(args.build, "pilnet"), args.term)
     first_picture(pilnet)
@@ -42,6 +46,9 @@ def main():
     pilnet.burst()
     for value in INPUTS:
         pilnet.send(value + "\r")
+        pilnet.burst()
+    if first:
+        pilnet.send(first)
         pilnet.burst()
     sent = []
     for key in keys:
