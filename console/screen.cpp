@@ -14,7 +14,10 @@ std::size_t index(int column, int row) {
 }  // namespace
 
 Cell& Screen::at(int column, int row) {
-  if (!on_grid(column, row)) return scratch_ = Cell{};
+  if (!on_grid(column, row)) {
+    ++off_grid_writes_;
+    return scratch_ = Cell{};
+  }
   return cells_[index(column, row)];
 }
 

@@ -24,6 +24,10 @@ class Screen {
   Cell& at(int column, int row);
   const Cell& at(int column, int row) const;
 
+  // How often the writable at() was asked for a position off the grid: each one
+  // a stray write that the scratch cell absorbed. Tests expect it to stay 0.
+  long off_grid_writes() const { return off_grid_writes_; }
+
   int cursor_column() const { return cursor_column_; }
   int cursor_row() const { return cursor_row_; }
   void set_cursor(int column, int row);
@@ -37,6 +41,7 @@ class Screen {
  private:
   std::array<Cell, kColumns * kRows> cells_{};
   Cell scratch_{};
+  long off_grid_writes_ = 0;
   int cursor_column_ = 1;
   int cursor_row_ = 1;
 };
