@@ -16,7 +16,9 @@ namespace {
 using e2e::TmuxSession;
 
 constexpr std::string_view kTitle = "Pi-L & Pi OUTPUT NETWORKS FOR RF POWER AMPLIFIERS";
-constexpr std::string_view kIntroMenu = " E(nter data now),  Q(uit program) ....";
+constexpr std::string_view kBanner =
+    " pilnet: designing and tuning the Pi-L output network of an RF power amplifier";
+constexpr std::string_view kIntroMenu = " E(nter data now),  M(ore notes),  Q(uit program) ....";
 
 // Runs pilnet in the pane: its process id goes to "pid" (the inner shell execs
 // it), the terminal's modes before and after to "modes-before" and
@@ -94,9 +96,9 @@ TEST_P(PilnetOnTerminalType, ShowsTheFirstScreenAndQuitsWithZero) {
     EXPECT_EQ(e2e::pc_text_colour(menu), 10);             // light green
     EXPECT_EQ(e2e::pc_background(menu), 4);               // on red
     EXPECT_EQ(e2e::pc_background(tmux.cell(1, 3)), 0);    // blanks before the title
-    EXPECT_EQ(e2e::pc_background(tmux.cell(41, 25)), 4);  // and after the menu text
+    EXPECT_EQ(e2e::pc_background(tmux.cell(56, 25)), 4);  // and the blanks ending the menu
   }
-  EXPECT_EQ(tmux.format("#{cursor_x},#{cursor_y}"), "41,24");  // after the menu line
+  EXPECT_EQ(tmux.format("#{cursor_x},#{cursor_y}"), "56,24");  // after the menu line
 
   tmux.send_keys({"q"});
   EXPECT_EQ(exit_code(tmux), 0);
@@ -159,7 +161,7 @@ TEST_F(PilnetInTmux, ResizeBelow80x25ShowsTheSizeNeededUntilItIsLargeEnough) {
 
   tmux.resize(100, 30);  // larger: the picture at the top left, nothing else
   ASSERT_TRUE(tmux.wait_for_row(25, kIntroMenu)) << tmux.dump();
-  EXPECT_EQ(tmux.row(1), "");
+  EXPECT_EQ(tmux.row(1), kBanner);
   EXPECT_EQ(tmux.row(3), "                " + std::string(kTitle));
   EXPECT_EQ(tmux.row(26), "");
   EXPECT_EQ(e2e::pc_text_colour(tmux.cell(17, 3)), 11);
