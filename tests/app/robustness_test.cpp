@@ -27,10 +27,6 @@ namespace {
 
 constexpr std::size_t kKeysPerSeed = 50000;
 
-// The notes pages join the visited-screen check once the introduction offers
-// them (M on the introduction); until then nothing leads there.
-constexpr bool kNotesPagesReachable = false;
-
 // ---- where the program is: told by the menu line of the presented picture ----
 
 enum class Place { Introduction, NotesPage1, NotesPage2, DataEntry, DesignMenu, TuneUp, Other };
@@ -350,10 +346,8 @@ TEST_P(RandomKeys, EndOnlyByQuitOrBreakAndDrawOnlyOnTheGrid) {
   // Both endings are reached, so their checks above were exercised.
   EXPECT_GT(by_quit, 0) << summary.str();
   EXPECT_GT(by_break, 0) << summary.str();
-  std::vector<Place> expected = {Place::Introduction, Place::DataEntry, Place::DesignMenu,
-                                 Place::TuneUp};
-  if (kNotesPagesReachable) expected.insert(expected.end(), {Place::NotesPage1, Place::NotesPage2});
-  for (const Place place : expected) {
+  for (const Place place : {Place::Introduction, Place::NotesPage1, Place::NotesPage2,
+                            Place::DataEntry, Place::DesignMenu, Place::TuneUp}) {
     EXPECT_GT(visits[static_cast<std::size_t>(place)], 0) << name(place) << "; " << summary.str();
   }
 }
