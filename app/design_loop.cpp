@@ -7,6 +7,7 @@
 #include "model/limits.hpp"
 #include "model/step.hpp"
 #include "screens/data_entry.hpp"
+#include "screens/menu_key.hpp"
 #include "screens/regions.hpp"
 #include "screens/results_panel.hpp"
 #include "screens/tuneup.hpp"
@@ -84,9 +85,7 @@ void run_design_loop(Session& ses) {
     run_calculation_chain(s);
     DISPLAYTHEORETICALVALUES(ses);
     show_menu(ses);
-    do {
-      s.CHOICE = Console::UPCASE(ses.con.READKEY());
-    } while (s.CHOICE == 0 || kMenuKeys.find(s.CHOICE) == std::string_view::npos);
+    read_menu_key(ses, kMenuKeys);
     act(ses);
   } while (s.CHOICE != 'B');
 }

@@ -7,6 +7,7 @@
 #include "model/input_impedance.hpp"
 #include "model/tuning_steps.hpp"
 #include "model/working_set.hpp"
+#include "screens/menu_key.hpp"
 #include "screens/regions.hpp"
 #include "screens/results_panel.hpp"
 #include "screens/tuning_results.hpp"
@@ -60,14 +61,6 @@ void show_menu(Session& ses) {
   ses.con.write(" R(estore original L,C & R values),   M(ain program),   Q(uit program) ....  ");
 }
 
-char read_tuning_key(Session& ses) {
-  char key = 0;
-  do {
-    key = Console::UPCASE(ses.con.READKEY());
-  } while (key == 0 || kTuningKeys.find(key) == std::string_view::npos);
-  return key;
-}
-
 // The way back: the design screen drawn afresh, inputs echoed 8 cells wide.
 // The results panel shows the impedance of the network as last tuned until
 // the design loop's next pass recomputes it from the design.
@@ -98,7 +91,7 @@ void TUNEUPSCREEN(Session& ses) {
     CALCULATEINPUTIMPEDANCE(s);
     DISPLAYTUNINGRESULTS(ses);
     show_menu(ses);
-    s.CHOICE = read_tuning_key(ses);
+    read_menu_key(ses, kTuningKeys);
     if (s.CHOICE == 'Q') QUITPROGRAM(ses.con);
     apply_tuning_key(s, s.CHOICE);
   } while (s.CHOICE != 'M');
