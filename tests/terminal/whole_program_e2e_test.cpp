@@ -1,5 +1,6 @@
-// The tune-up screen in a real terminal: reached from the design screen with
-// Y, stepped, restored and left with M, in the colours of each region.
+// The whole program in a real terminal: from the introduction through the notes
+// to a design, then the tune-up screen reached with Y, stepped, restored and
+// left with M, in the colours of each region.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,22 +46,27 @@ const std::array<Look, 8> kLooks = {{
     {"prompt line", 2, 25, 10, 4},
 }};
 
-class TuneUpRun : public ::testing::TestWithParam<const char*> {
+class WholeProgramRun : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   }
 };
 
-TEST_P(TuneUpRun, StepsRestoresAndGoesBackInTheColoursOfEachRegion) {
+TEST_P(WholeProgramRun, ThroughTheNotesToATuneUpAndBack) {
   e2e::PaneOptions options;
   options.term = GetParam();
   // The exit code goes to a file; the pane stays so the screen can be read.
   TmuxSession tmux(e2e::shell_quote(PILNET_BINARY) +
                        "; echo $? > code.part; mv code.part exit-code; exec sleep 3600",
                    options);
-  ASSERT_TRUE(tmux.wait_for_text("E(nter data now)")) << tmux.dump();
-  tmux.send_keys({"E"});
+  // The whole way: introduction, both notes pages, a design from the second.
+  ASSERT_TRUE(tmux.wait_for_text("M(ore notes)")) << tmux.dump();
+  tmux.send_keys({"m"});
+  ASSERT_TRUE(tmux.wait_for_row(25, " M(ore notes),  Q(uit program) ....")) << tmux.dump();
+  tmux.send_keys({"m"});
+  ASSERT_TRUE(tmux.wait_for_text("B(ack to introduction)")) << tmux.dump();
+  tmux.send_keys({"e"});
   for (const char* value : {"3.5", "400", "2000", "50", "135", "60", "200"}) {
     tmux.type(value);
     tmux.send_keys({"Enter"});
@@ -101,7 +107,7 @@ TEST_P(TuneUpRun, StepsRestoresAndGoesBackInTheColoursOfEachRegion) {
   EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, TuneUpRun, ::testing::Values("xterm-256color", "xterm"),
+INSTANTIATE_TEST_SUITE_P(Terminals, WholeProgramRun, ::testing::Values("xterm-256color", "xterm"),
                          [](const auto& info) {
                            return std::string(info.param) == "xterm" ? "EightColours"
                                                                      : "SixteenOrMoreColours";
