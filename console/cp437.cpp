@@ -42,7 +42,8 @@ constexpr std::array<char32_t, 256> kUnicode = {
 };
 
 // ASCII stand-ins: the base letter of an accented one, +, - and | for box
-// drawing, # for blocks and shades, a look-alike for the rest.
+// drawing, # for blocks and shades (| for the half blocks that draw a
+// diagram's vertical wires), a look-alike for the rest.
 constexpr std::string_view kAsciiLow = " oo****o#o#*****><|!PS_|^v><L-^v";  // 00-1F
 constexpr std::string_view kAsciiHigh =
     "CueaaaaceeeiiiAA"   // 80
@@ -50,7 +51,7 @@ constexpr std::string_view kAsciiHigh =
     "aiounNao?--?\?!<>"  // A0
     "###|++++++|+++++"   // B0
     "++++-++++++++=++"   // C0
-    "+++++++++++#####"   // D0
+    "+++++++++++##||#"   // D0
     "aBGpSsutFOOd8fen"   // E0
     "=+><()/~o..vn2# ";  // F0
 

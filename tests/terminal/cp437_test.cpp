@@ -37,7 +37,7 @@ TEST(Cp437, SymbolsLettersAndBoxDrawing) {
       {0xC9, U'\u2554', '+'},  // double box top left
       {0xCD, U'\u2550', '='},  // double box horizontal
       {0xDB, U'\u2588', '#'},  // full block
-      {0xDD, U'\u258C', '#'},  // left half block
+      {0xDD, U'\u258C', '|'},  // left half block
       {0xE3, U'\u03C0', 'p'},  // pi
       {0xE6, U'\u00B5', 'u'},  // micro
       {0xEA, U'\u03A9', 'O'},  // ohm

@@ -86,7 +86,7 @@ TEST_P(IntroductionInTmux, ShowsTheDiagramAndLeadsThroughTheNotesAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, IntroductionInTmux,
                          ::testing::Values(LocaleCase{"Utf8", "C.UTF-8", "\u258C"},
-                                           LocaleCase{"AsciiOnly", "C", "#"}),
+                                           LocaleCase{"AsciiOnly", "C", "|"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
