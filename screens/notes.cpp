@@ -14,11 +14,11 @@ namespace {
 
 // Page 1, rows 2-6, 8-13 and 15-23.
 constexpr std::array<std::string_view, 5> kLowPassFilter = {
-    " The network is also a low-pass filter: it removes the harmonics of the carrier",
-    " that the amplifying device produces when it runs in class AB or class C, where",
-    " the device's current flows in pulses rich in harmonics. The Pi-L is chosen",
-    " here over the simpler Pi network or a plain tuned tank because its added L",
-    " section gives it much greater harmonic rejection.",
+    " The network is also a low-pass filter: it attenuates the harmonics of the",
+    " carrier that the amplifying device produces when it runs in class AB or C,",
+    " where the device's current flows in pulses rich in harmonics. The Pi-L is",
+    " chosen here over the simpler Pi network or a plain tuned tank because its",
+    " added L section gives it much greater harmonic rejection.",
 };
 
 constexpr std::array<std::string_view, 6> kWhatTheRejectionMeans = {
@@ -48,7 +48,7 @@ constexpr std::array<std::string_view, 6> kWhy135Degrees = {
     " and loading controls hardly interact: C2 can set the anode or plate load",
     " resistance over a fair range with negligible effect on the load angle, so the",
     " amplifier stays in tune without going back and forth between C1 and C2. This",
-    " is why the prompt for the Pi-section phase shift suggests 135 degrees as the",
+    " is why the hint for the Pi-section phase shift suggests 135 degrees as the",
     " value to start from.",
 };
 
@@ -58,7 +58,7 @@ constexpr std::array<std::string_view, 2> kLinkingL2ToC2 = {
 };
 
 constexpr std::array<std::string_view, 4> kOperatingQ = {
-    " The voltage at the device's output should be a good sine wave, that is its",
+    " The voltage at the device's output should be a good sine wave, that is, its",
     " harmonic content should stay low. For that the operating Q of the equivalent",
     " tank should ideally be no less than 7 or 8; to keep the loss in L1 down it is",
     " normally no more than about 12.",
