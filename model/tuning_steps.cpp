@@ -1,6 +1,7 @@
 #include "model/tuning_steps.hpp"
 
 #include <array>
+#include <initializer_list>
 
 #include "model/limits.hpp"
 #include "model/step.hpp"
@@ -43,6 +44,20 @@ constexpr std::array kSteps = {
 void apply_tuning_floors(DesignState& s) {
   apply_lower(s, kLimitFF);
   apply_lower(s, kLimitLL2);
+}
+
+bool is_design_working_set(const DesignState& s) {
+  DesignState design = s;
+  RESTOREVALUES(design);
+  apply_tuning_floors(design);
+  for (Real DesignState::*member : {&DesignState::FF, &DesignState::CC1, &DesignState::LL1,
+                                    &DesignState::CC2, &DesignState::LL2, &DesignState::RR}) {
+    const Real a = s.*member;
+    const Real b = design.*member;
+    const bool same = a.defined() ? b.defined() && a == b : !b.defined();
+    if (!same) return false;
+  }
+  return true;
 }
 
 void apply_tuning_key(DesignState& s, char key) {

@@ -14,6 +14,10 @@ inline constexpr std::string_view kTuningKeys = "0123456789MOPQRXZ";
 // impedance calculation divides by both.
 void apply_tuning_floors(DesignState& s);
 
+// Whether the working set is what restoring it gives: the design's own values,
+// floored.
+bool is_design_working_set(const DesignState& s);
+
 // Applies the change of one upper-cased tune-up key: a step of one working
 // value, or for R the working set restored from the design. M and Q change
 // nothing here.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/tuning_steps.hpp"
 #include "screens/value_field.hpp"
 
 namespace pilnet {
@@ -12,7 +13,7 @@ constexpr int kExplanationColour = 12;
 constexpr std::size_t kLineWidth = 79;  // never the last column: the row must not scroll
 
 void write_explanation(Session& ses) {
-  std::string line(tuning_fault_explanation(find_input_impedance_fault(ses.s)));
+  std::string line(tuning_fault_explanation(ses.s));
   line.resize(kLineWidth, ' ');  // also blanks an earlier explanation
   ses.con.TEXTCOLOR(kExplanationColour);
   ses.con.GOTOXY(1, kExplanationRow);
@@ -21,17 +22,18 @@ void write_explanation(Session& ses) {
 
 }  // namespace
 
-std::string_view tuning_fault_explanation(ChainFault fault) {
-  switch (fault) {
-    case ChainFault::None:
-      return "";
-    case ChainFault::Resonance:
-      return " The network is at an exact resonance: its impedance cannot be computed.";
-    case ChainFault::ResultBeyondRange:
-    case ChainFault::L1LossExceedsPower:
-      break;
+std::string_view tuning_fault_explanation(const DesignState& s) {
+  const ChainFault fault = find_input_impedance_fault(s);
+  if (fault == ChainFault::None) return "";
+  const bool tuned = !is_design_working_set(s);
+  if (fault == ChainFault::Resonance) {
+    return tuned ? " The tuned network is at an exact resonance: step a value, or R to restore."
+                 : " The network is at an exact resonance: its impedance cannot be computed.";
   }
-  return " A value is too extreme to compute the impedance: step back, or R to restore.";
+  // Too large to hold, or a capacitance stepped down to zero (which no step
+  // up can leave).
+  return tuned ? " A tuned value is too extreme or zero to compute: R restores the design's."
+               : " The design's values are too extreme to compute: M, then less extreme inputs.";
 }
 
 void DISPLAYTUNINGRESULTS(Session& ses) {

@@ -15,8 +15,9 @@ namespace pilnet {
 // (1,1)-(80,22) selected on blue.
 void DISPLAYTUNINGRESULTS(Session& ses);
 
-// The explanation shown on row 21 for a fault of the impedance calculation;
-// empty for none.
-std::string_view tuning_fault_explanation(ChainFault fault);
+// The explanation shown on row 21 when the impedance of the working set cannot
+// be computed, empty when it can. The advice depends on whether the working
+// set is still the design's own, for which restoring cannot help.
+std::string_view tuning_fault_explanation(const DesignState& s);
 
 }  // namespace pilnet

@@ -81,7 +81,7 @@ TEST(TuneUp, TheScreenShowsCaptionsBothColumnsAndTheKeys) {
   EXPECT_EQ(run.cell(80, 25), (Cell{' ', 10, 4}));
 }
 
-TEST(TuneUp, EachKeyStepsItsValueOnceInExtendedPrecision) {
+TEST(TuneUp, EachKeyStepsItsOwnValueByItsFactor) {
   struct Case {
     std::string key;
     Real DesignState::*member;
@@ -279,18 +279,30 @@ TEST(TuneUp, AValueThatOutgrewItsFieldLeavesNoDigitsWhenItShrinks) {
   for (int c = 37; c <= 56; ++c) EXPECT_EQ(shrunk.cell(c, 4), entered.cell(c, 4)) << c;
 }
 
+// The advice depends on whether the working set is still the design's own:
+// restoring cannot mend a design that cannot be computed.
 TEST(TuneUp, MissingImpedanceShowsDashesAndTheReasonOnRow21) {
+  const std::string huge = design_keys("3.5", "400", "1.7e38", "50", "135", "60", "200") + "y";
+  const std::string resonant = design_keys("3.5", "1", "1", "1e20", "90.001", "0.001", "40") + "y";
+  // About 16,000 fast steps up take the frequency where 2 pi F no longer fits.
+  const std::string runaway =
+      design_keys("35", "400", "2000", "50", "135", "60", "200") + "y" + keys(17000, '2');
   struct Case {
     const char* what;
     std::string keys;
     const char* reason;
   };
   const Case cases[] = {
-      {"a design too large to hold",
-       design_keys("3.5", "400", "1.7e38", "50", "135", "60", "200") + "y",
-       " A value is too extreme to compute the impedance: step back, or R to restore."},
-      {"an exact resonance", design_keys("3.5", "1", "1", "1e20", "90.001", "0.001", "40") + "y",
+      {"a design too large to hold", huge,
+       " The design's values are too extreme to compute: M, then less extreme inputs."},
+      {"and stepped", huge + "6",
+       " The design's values are too extreme to compute: M, then less extreme inputs."},
+      {"a design at an exact resonance", resonant,
        " The network is at an exact resonance: its impedance cannot be computed."},
+      {"tuned and still at it", resonant + "6",
+       " The tuned network is at an exact resonance: step a value, or R to restore."},
+      {"a frequency stepped beyond range", runaway,
+       " A tuned value is too extreme or zero to compute: R restores the design's."},
   };
   for (const auto& c : cases) {
     SessionRun run(c.keys);
@@ -301,10 +313,12 @@ TEST(TuneUp, MissingImpedanceShowsDashesAndTheReasonOnRow21) {
     EXPECT_EQ(run.cell(2, 21), (Cell{static_cast<std::uint8_t>(c.reason[1]), 12, 1})) << c.what;
     EXPECT_EQ(run.cell(80, 21).ch, ' ') << c.what;
   }
-  // One step off the resonance, everything is defined and the row is blank again.
-  SessionRun detuned(design_keys("3.5", "1", "1", "1e20", "90.001", "0.001", "40") + "y8");
-  EXPECT_NE(detuned.text(37, 15, 8), "     ---");
-  EXPECT_EQ(detuned.row(21), padded(""));
+  // Off the resonance, or restored, everything is defined and the row is blank.
+  for (const std::string& mended : {resonant + "8", runaway + "r"}) {
+    SessionRun run(mended);
+    EXPECT_NE(run.text(37, 15, 8), "     ---");
+    EXPECT_EQ(run.row(21), padded(""));
+  }
 }
 
 TEST(TuneUp, GoingBackShowsTheTunedImpedanceUntilTheNextPass) {
