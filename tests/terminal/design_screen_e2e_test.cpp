@@ -6,19 +6,14 @@
 #include <array>
 #include <string>
 
-#include "tests/terminal/tmux_session.hpp"
+#include "tests/terminal/screen_checks.hpp"
 
 namespace pilnet {
 namespace {
 
 using e2e::TmuxSession;
 
-struct Expected {
-  int row;
-  const char* text;  // the row as the terminal shows it, trailing blanks removed
-};
-
-const std::array<Expected, 21> kTypicalRun = {{
+const std::array<e2e::ExpectedRow, 21> kTypicalRun = {{
     {2, " F. Frequency, megahertz .    3.50       E. External load, ohms .....       50"},
     {3, " O. Output power, watts ..   400.0       P. Pi phase angle, degrees .    135.0"},
     {4, " V. Peak RF anode volts ..  2000.0       L. L phase angle, degrees ..     60.0"},
@@ -42,14 +37,8 @@ const std::array<Expected, 21> kTypicalRun = {{
     {25, " Hit F,0,V,E,P,L,I to change data.   B(ack to intro.)  or Q(uit) ...."},
 }};
 
-struct Look {
-  const char* what;
-  int column, row;
-  int text, background;  // PC colours
-};
-
 // One written cell of each region and kind of text.
-const std::array<Look, 10> kLooks = {{
+const std::array<e2e::Look, 10> kLooks = {{
     {"top panel caption", 2, 2, 10, 4},
     {"top panel value", 34, 2, 15, 4},
     {"top panel right value", 77, 5, 15, 4},
@@ -62,12 +51,7 @@ const std::array<Look, 10> kLooks = {{
     {"prompt line", 2, 25, 10, 4},
 }};
 
-class TypicalRun : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class TypicalRun : public e2e::OnColourTerminals {};
 
 TEST_P(TypicalRun, ShowsTheResultsPanelInTheColoursOfEachRegion) {
   e2e::PaneOptions options;
@@ -75,26 +59,15 @@ TEST_P(TypicalRun, ShowsTheResultsPanelInTheColoursOfEachRegion) {
   TmuxSession tmux(e2e::shell_quote(PILNET_BINARY) + "; exec sleep 3600", options);
   ASSERT_TRUE(tmux.wait_for_text("E(nter data now)")) << tmux.dump();
   tmux.send_keys({"E"});
-  for (const char* value : {"3.5", "400", "2000", "50", "135", "60", "200"}) {
-    tmux.type(value);
-    tmux.send_keys({"Enter"});
-  }
+  e2e::type_reference_design(tmux);
   ASSERT_TRUE(tmux.wait_for_row(25, kTypicalRun.back().text)) << tmux.dump();
-  for (const auto& e : kTypicalRun) EXPECT_EQ(tmux.row(e.row), e.text) << tmux.dump();
-  for (const auto& l : kLooks) {
-    const e2e::CellLook cell = tmux.cell(l.column, l.row);
-    EXPECT_EQ(e2e::pc_text_colour(cell), l.text) << l.what;
-    EXPECT_EQ(e2e::pc_background(cell), l.background) << l.what;
-  }
+  e2e::expect_rows(tmux, kTypicalRun);
+  e2e::expect_looks(tmux, kLooks);
   tmux.send_keys({"q"});
   EXPECT_TRUE(tmux.wait_until([&] { return tmux.format("#{alternate_on}") == "0"; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, TypicalRun, ::testing::Values("xterm-256color", "xterm"),
-                         [](const auto& info) {
-                           return std::string(info.param) == "xterm" ? "EightColours"
-                                                                     : "SixteenOrMoreColours";
-                         });
+INSTANTIATE_TEST_SUITE_P(Terminals, TypicalRun, e2e::kColourTerminals, e2e::colour_terminal_name);
 
 }  // namespace
 }  // namespace pilnet

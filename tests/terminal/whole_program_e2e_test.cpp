@@ -6,19 +6,14 @@
 #include <array>
 #include <string>
 
-#include "tests/terminal/tmux_session.hpp"
+#include "tests/terminal/screen_checks.hpp"
 
 namespace pilnet {
 namespace {
 
 using e2e::TmuxSession;
 
-struct Expected {
-  int row;
-  const char* text;  // the row as the terminal shows it, trailing blanks removed
-};
-
-const std::array<Expected, 8> kEntered = {{
+const std::array<e2e::ExpectedRow, 8> kEntered = {{
     {3, "                                                             Original values"},
     {4, "                           Frequency   3.500  Megahertz          3.500"},
     {6, "                 Tuning Capacitor C1    73.4  picofarads          73.4"},
@@ -29,13 +24,7 @@ const std::array<Expected, 8> kEntered = {{
     {25, " R(estore original L,C & R values),   M(ain program),   Q(uit program) ...."},
 }};
 
-struct Look {
-  const char* what;
-  int column, row;
-  int text, background;  // PC colours
-};
-
-const std::array<Look, 8> kLooks = {{
+const std::array<e2e::Look, 8> kLooks = {{
     {"heading", 62, 3, 7, 1},
     {"caption", 28, 4, 11, 1},
     {"unit", 47, 4, 11, 1},
@@ -46,12 +35,7 @@ const std::array<Look, 8> kLooks = {{
     {"prompt line", 2, 25, 10, 4},
 }};
 
-class WholeProgramRun : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class WholeProgramRun : public e2e::OnColourTerminals {};
 
 TEST_P(WholeProgramRun, ThroughTheNotesToATuneUpAndBack) {
   e2e::PaneOptions options;
@@ -67,19 +51,12 @@ TEST_P(WholeProgramRun, ThroughTheNotesToATuneUpAndBack) {
   tmux.send_keys({"m"});
   ASSERT_TRUE(tmux.wait_for_text("B(ack to introduction)")) << tmux.dump();
   tmux.send_keys({"e"});
-  for (const char* value : {"3.5", "400", "2000", "50", "135", "60", "200"}) {
-    tmux.type(value);
-    tmux.send_keys({"Enter"});
-  }
+  e2e::type_reference_design(tmux);
   ASSERT_TRUE(tmux.wait_for_text("Hit Y to go to")) << tmux.dump();
   tmux.send_keys({"y"});
   ASSERT_TRUE(tmux.wait_for_row(25, kEntered.back().text)) << tmux.dump();
-  for (const auto& e : kEntered) EXPECT_EQ(tmux.row(e.row), e.text) << tmux.dump();
-  for (const auto& l : kLooks) {
-    const e2e::CellLook cell = tmux.cell(l.column, l.row);
-    EXPECT_EQ(e2e::pc_text_colour(cell), l.text) << l.what;
-    EXPECT_EQ(e2e::pc_background(cell), l.background) << l.what;
-  }
+  e2e::expect_rows(tmux, kEntered);
+  e2e::expect_looks(tmux, kLooks);
 
   // Frequency up fast: 3.5 x 1.005; the design's own value stays beside it.
   tmux.send_keys({"2"});
@@ -107,11 +84,8 @@ TEST_P(WholeProgramRun, ThroughTheNotesToATuneUpAndBack) {
   EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, WholeProgramRun, ::testing::Values("xterm-256color", "xterm"),
-                         [](const auto& info) {
-                           return std::string(info.param) == "xterm" ? "EightColours"
-                                                                     : "SixteenOrMoreColours";
-                         });
+INSTANTIATE_TEST_SUITE_P(Terminals, WholeProgramRun, e2e::kColourTerminals,
+                         e2e::colour_terminal_name);
 
 }  // namespace
 }  // namespace pilnet
