@@ -1,7 +1,7 @@
 #include "screens/results_panel.hpp"
 
-#include <string>
 
+#include "screens/explanation_line.hpp"
 #include "screens/regions.hpp"
 #include "screens/value_field.hpp"
 
@@ -9,15 +9,9 @@ namespace pilnet {
 namespace {
 
 constexpr int kExplanationRow = 16;  // screen row 22
-constexpr int kExplanationColour = 12;
-constexpr std::size_t kLineWidth = 79;  // never the last column: the row must not scroll
 
 void write_explanation(Session& ses) {
-  std::string line(fault_explanation(find_chain_fault(ses.s)));
-  line.resize(kLineWidth, ' ');  // also blanks an earlier explanation
-  ses.con.TEXTCOLOR(kExplanationColour);
-  ses.con.GOTOXY(1, kExplanationRow);
-  ses.con.write(line);
+  write_explanation_line(ses, kExplanationRow, fault_explanation(find_chain_fault(ses.s)));
 }
 
 }  // namespace

@@ -1,23 +1,17 @@
 #include "screens/tuning_results.hpp"
 
-#include <string>
 
 #include "model/tuning_steps.hpp"
+#include "screens/explanation_line.hpp"
 #include "screens/value_field.hpp"
 
 namespace pilnet {
 namespace {
 
 constexpr int kExplanationRow = 21;
-constexpr int kExplanationColour = 12;
-constexpr std::size_t kLineWidth = 79;  // never the last column: the row must not scroll
 
 void write_explanation(Session& ses) {
-  std::string line(tuning_fault_explanation(ses.s));
-  line.resize(kLineWidth, ' ');  // also blanks an earlier explanation
-  ses.con.TEXTCOLOR(kExplanationColour);
-  ses.con.GOTOXY(1, kExplanationRow);
-  ses.con.write(line);
+  write_explanation_line(ses, kExplanationRow, tuning_fault_explanation(ses.s));
 }
 
 }  // namespace
