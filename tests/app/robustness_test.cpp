@@ -14,7 +14,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/program.hpp"
@@ -263,17 +262,6 @@ bool blank_grey(const Screen& screen) {
 }
 
 // ---- the test ----
-
-TEST(OffGridWrites, EveryWriteOffTheGridIsCounted) {
-  Screen screen;
-  const std::pair<int, int> on[] = {{1, 1}, {80, 1}, {1, 25}, {80, 25}};
-  for (const auto& [c, r] : on) screen.at(c, r).ch = 'x';
-  EXPECT_EQ(screen.off_grid_writes(), 0);
-  const std::pair<int, int> off[] = {{0, 1}, {81, 1}, {1, 0}, {1, 26}, {-5, 30}};
-  for (const auto& [c, r] : off) screen.at(c, r).ch = 'x';
-  EXPECT_EQ(screen.off_grid_writes(), 5);
-  EXPECT_EQ(std::as_const(screen).at(81, 1).ch, ' ');
-}
 
 class RandomKeys : public ::testing::TestWithParam<std::uint32_t> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "console/program_end.hpp"
 #include "console/scripted_terminal.hpp"
@@ -25,6 +26,17 @@ class ConsoleTest : public ::testing::Test {
 std::string padded(std::string text) {
   text.resize(80, ' ');
   return text;
+}
+
+TEST(OffGridWrites, EveryWriteOffTheGridIsCounted) {
+  Screen screen;
+  const std::pair<int, int> on[] = {{1, 1}, {80, 1}, {1, 25}, {80, 25}};
+  for (const auto& [c, r] : on) screen.at(c, r).ch = 'x';
+  EXPECT_EQ(screen.off_grid_writes(), 0);
+  const std::pair<int, int> off[] = {{0, 1}, {81, 1}, {1, 0}, {1, 26}, {-5, 30}};
+  for (const auto& [c, r] : off) screen.at(c, r).ch = 'x';
+  EXPECT_EQ(screen.off_grid_writes(), 5);
+  EXPECT_EQ(std::as_const(screen).at(81, 1).ch, ' ');
 }
 
 TEST_F(ConsoleTest, GotoxyIsRelativeToTheWindowAndIgnoredOutsideIt) {
