@@ -1,0 +1,55 @@
+#include "analysis/ladder.hpp"
+
+#include <numbers>
+
+namespace pilnet::analysis {
+namespace {
+
+// Angular frequency in 10^6 rad/s: with MHz and uH a reactance in ohms is
+// omega * L, and with pF it is 10^6 / (omega * C).
+double omega_of(double f_mhz) {
+  return 2 * std::numbers::pi * f_mhz;
+}
+
+Complex coil(double omega, double l_uh, const std::optional<double>& fixed_r, double qi) {
+  const double x = omega * l_uh;
+  return {fixed_r ? *fixed_r : x / qi, x};
+}
+
+Complex capacitor(double omega, double c_pf) {
+  return {0, -1e6 / (omega * c_pf)};
+}
+
+Complex parallel(Complex a, Complex b) {
+  return a * b / (a + b);
+}
+
+}  // namespace
+
+Elements elements_at(const Network& n, double f_mhz) {
+  const double w = omega_of(f_mhz);
+  return {capacitor(w, n.c1_pf), coil(w, n.l1_uh, n.r_l1, n.qi), capacitor(w, n.c2_pf),
+          coil(w, n.l2_uh, n.r_l2, n.qi), n.load};
+}
+
+Solution solve(const Network& n, double f_mhz) {
+  Solution s;
+  s.e = elements_at(n, f_mhz);
+  const Elements& e = s.e;
+  const Complex z_out_branch = e.z_l2 + e.z_load;  // L2 and the load
+  const Complex z_j = parallel(e.z_c2, z_out_branch);
+  const Complex z_l1_branch = e.z_l1 + z_j;  // L1 and all behind it
+  s.zin = parallel(e.z_c1, z_l1_branch);
+
+  s.v_a = 1.0;
+  s.i_c1 = s.v_a / e.z_c1;
+  s.i_l1 = s.v_a / z_l1_branch;
+  s.i_a = s.i_c1 + s.i_l1;
+  s.v_j = s.v_a - s.i_l1 * e.z_l1;
+  s.i_c2 = s.v_j / e.z_c2;
+  s.i_l2 = s.v_j / z_out_branch;
+  s.v_out = s.i_l2 * e.z_load;
+  return s;
+}
+
+}  // namespace pilnet::analysis
