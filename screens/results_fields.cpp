@@ -1,0 +1,11 @@
+#include "screens/results_fields.hpp"
+
+#include "console/number_format.hpp"
+
+namespace pilnet {
+
+std::string field_text(const PanelField& f, const DesignState& s) {
+  return format_real(f.value(s), f.width, f.decimals);
+}
+
+}  // namespace pilnet
