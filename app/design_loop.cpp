@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "app/quit_program.hpp"
 #include "model/chain.hpp"
 #include "model/limits.hpp"
 #include "model/step.hpp"
 #include "screens/data_entry.hpp"
 #include "screens/menu_key.hpp"
+#include "screens/quit_program.hpp"
 #include "screens/regions.hpp"
 #include "screens/results_panel.hpp"
 #include "screens/tuneup.hpp"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "app/quit_program.hpp"
 #include "screens/menu_key.hpp"
 #include "screens/notes.hpp"
 #include "screens/prose.hpp"
+#include "screens/quit_program.hpp"
 #include "screens/regions.hpp"
 
 namespace pilnet {

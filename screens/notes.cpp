@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/quit_program.hpp"
 #include "screens/menu_key.hpp"
 #include "screens/prose.hpp"
+#include "screens/quit_program.hpp"
 #include "screens/regions.hpp"
 
 namespace pilnet {

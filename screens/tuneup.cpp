@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "app/quit_program.hpp"
 #include "model/input_impedance.hpp"
 #include "model/tuning_steps.hpp"
 #include "model/working_set.hpp"
 #include "screens/menu_key.hpp"
+#include "screens/quit_program.hpp"
 #include "screens/regions.hpp"
 #include "screens/results_panel.hpp"
 #include "screens/tuning_results.hpp"

@@ -1,6 +1,5 @@
 #include "screens/tuning_results.hpp"
 
-
 #include "model/tuning_steps.hpp"
 #include "screens/explanation_line.hpp"
 #include "screens/value_field.hpp"

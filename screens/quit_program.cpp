@@ -1,4 +1,4 @@
-#include "app/quit_program.hpp"
+#include "screens/quit_program.hpp"
 
 #include "console/program_end.hpp"
 

@@ -1,4 +1,5 @@
-// Ending the program with Q, from any menu.
+// Ending the program with Q, from any menu: it needs the console alone, so every
+// screen that offers Q can call it.
 #pragma once
 
 #include "console/console.hpp"

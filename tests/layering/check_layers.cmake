@@ -1,0 +1,52 @@
+# Fails when a library includes a header of a layer it must not see.
+#
+#   cmake -DSOURCE_DIR=<repository root> -P check_layers.cmake
+#
+# Each library folder may include its own headers and those of the folders
+# listed for it, nothing else; tests/ and bench/ may include anything. A folder
+# that does not exist yet is simply not scanned. Only quoted includes are
+# checked: system headers come in with angle brackets.
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "check_layers: SOURCE_DIR is not set")
+endif()
+
+set(allowed_model "")
+set(allowed_console model)
+set(allowed_screens console model)
+set(allowed_analysis model)
+set(allowed_cli analysis screens console model)
+set(allowed_app cli screens console model)
+set(layers model console screens analysis cli app)
+
+set(violations 0)
+foreach(layer IN LISTS layers)
+  if(NOT IS_DIRECTORY "${SOURCE_DIR}/${layer}")
+    continue()
+  endif()
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
+    "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.hpp" "${SOURCE_DIR}/${layer}/*.h")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+      if(NOT header MATCHES "/")
+        continue()  # a header beside the source, in the same folder
+      endif()
+      string(REGEX REPLACE "/.*" "" target "${header}")
+      if(target STREQUAL layer)
+        continue()
+      endif()
+      list(FIND allowed_${layer} "${target}" found)
+      if(found EQUAL -1)
+        message(SEND_ERROR "${source}: includes \"${header}\"; ${layer}/ may include only "
+                           "${layer}/ and: ${allowed_${layer}}")
+        math(EXPR violations "${violations} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "check_layers: ${violations} include(s) against the layers")
+endif()
+message(STATUS "check_layers: every include points down the layers")
