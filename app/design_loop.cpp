@@ -6,6 +6,7 @@
 #include "model/limits.hpp"
 #include "model/step.hpp"
 #include "screens/data_entry.hpp"
+#include "screens/input_fields.hpp"
 #include "screens/menu_key.hpp"
 #include "screens/quit_program.hpp"
 #include "screens/regions.hpp"
@@ -31,13 +32,8 @@ void limit_inputs(DesignState& s) {
 }
 
 void echo_inputs(Session& ses) {
-  const DesignState& s = ses.s;
   W1(ses);
-  write_value(ses, Field::F, 27, 2, s.F, 8, 2);
-  write_value(ses, Field::P, 27, 3, s.P, 8, 1);
-  write_value(ses, Field::V, 27, 4, s.V, 8, 1);
-  write_value(ses, Field::THETA, 70, 3, s.THETA, 9, 1);
-  write_value(ses, Field::BETA, 70, 4, s.BETA, 9, 1);
+  for (const PanelField& f : kLoopEchoFields) write_field(ses, f);
 }
 
 void show_menu(Session& ses) {

@@ -1,7 +1,7 @@
 // Entry of the seven design inputs on the prompt line. Each procedure writes its
 // hints, prompts until a number is read (an unreadable or unstorable entry is
 // asked for again), forces the value into its limits and echoes it in the top
-// panel, 9 cells wide. It returns with W1 selected.
+// panel (kEntryEchoFields). It returns with W1 selected.
 #pragma once
 
 #include "screens/session.hpp"

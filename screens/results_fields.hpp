@@ -4,21 +4,10 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <string_view>
 
-#include "model/design_state.hpp"
-#include "screens/field_memory.hpp"
+#include "screens/panel_field.hpp"
 
 namespace pilnet {
-
-struct PanelField {
-  Field field;
-  std::string_view key;  // the name a report gives the figure
-  int column, row;       // cell in the panel's window
-  int width, decimals;
-  long double (*value)(const DesignState&);
-};
 
 // In the order the panel writes them. Three are worked out at display time in
 // extended precision from stored values and never stored: the efficiency in
@@ -46,9 +35,5 @@ inline constexpr std::array<PanelField, 16> kResultsFields{{
     {Field::H2, "H2", 44, 14, 8, 0, [](const DesignState& s) -> long double { return s.H2; }},
     {Field::H3, "H3", 44, 15, 8, 0, [](const DesignState& s) -> long double { return s.H3; }},
 }};
-
-// The field's text exactly as the panel writes it: right-aligned in its width,
-// "---" when undefined.
-std::string field_text(const PanelField& f, const DesignState& s);
 
 }  // namespace pilnet

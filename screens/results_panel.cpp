@@ -3,6 +3,7 @@
 #include "screens/explanation_line.hpp"
 #include "screens/regions.hpp"
 #include "screens/results_fields.hpp"
+#include "screens/value_field.hpp"
 
 namespace pilnet {
 namespace {
@@ -30,14 +31,10 @@ std::string_view fault_explanation(ChainFault fault) {
 }
 
 void DISPLAYTHEORETICALVALUES(Session& ses) {
-  const DesignState& s = ses.s;
   W7(ses);
   write_explanation(ses);
   ses.con.TEXTCOLOR(14);
-  for (const PanelField& f : kResultsFields) {
-    ses.con.GOTOXY(f.column, f.row);
-    ses.fields.write(ses.con, f.field, field_text(f, s));
-  }
+  for (const PanelField& f : kResultsFields) write_field(ses, f);
 }
 
 }  // namespace pilnet

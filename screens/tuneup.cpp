@@ -6,6 +6,7 @@
 #include "model/input_impedance.hpp"
 #include "model/tuning_steps.hpp"
 #include "model/working_set.hpp"
+#include "screens/input_fields.hpp"
 #include "screens/menu_key.hpp"
 #include "screens/quit_program.hpp"
 #include "screens/regions.hpp"
@@ -65,16 +66,9 @@ void show_menu(Session& ses) {
 // The results panel shows the impedance of the network as last tuned until
 // the design loop's next pass recomputes it from the design.
 void redraw_design_screen(Session& ses) {
-  const DesignState& s = ses.s;
   INPUTDATAWINDOW(ses);
   ses.con.TEXTCOLOR(15);
-  write_value(ses, Field::F, 27, 2, s.F, 8, 2);
-  write_value(ses, Field::P, 27, 3, s.P, 8, 1);
-  write_value(ses, Field::V, 27, 4, s.V, 8, 1);
-  write_value(ses, Field::R3, 70, 2, s.R3, 8, 1);
-  write_value(ses, Field::THETA, 70, 3, s.THETA, 8, 1);
-  write_value(ses, Field::BETA, 70, 4, s.BETA, 8, 1);
-  write_value(ses, Field::QI, 70, 5, s.QI, 8, 1);
+  for (const PanelField& f : kRedrawFields) write_field(ses, f);
   OUTPUTDATAWINDOW(ses);
   DISPLAYTHEORETICALVALUES(ses);
 }

@@ -2,6 +2,7 @@
 
 #include "model/tuning_steps.hpp"
 #include "screens/explanation_line.hpp"
+#include "screens/tuning_fields.hpp"
 #include "screens/value_field.hpp"
 
 namespace pilnet {
@@ -30,31 +31,14 @@ std::string_view tuning_fault_explanation(const DesignState& s) {
 }
 
 void DISPLAYTUNINGRESULTS(Session& ses) {
-  const DesignState& s = ses.s;
   ses.con.WINDOW(1, 1, 80, 22);
   ses.con.TEXTBACKGROUND(1);
   write_explanation(ses);
 
   ses.con.TEXTCOLOR(14);
-  write_value(ses, Field::TunedFF, 37, 4, s.FF, 8, 3);
-  write_value(ses, Field::TunedCC1, 37, 6, s.CC1, 8, 1);
-  write_value(ses, Field::TunedLL1, 37, 7, s.LL1, 8, 2);
-  write_value(ses, Field::TunedCC2, 37, 8, s.CC2, 8, 1);
-  write_value(ses, Field::TunedLL2, 37, 9, s.LL2, 8, 2);
-  write_value(ses, Field::TunedRR, 37, 11, s.RR, 8, 1);
-  write_value(ses, Field::TunedR1, 37, 13, s.R1, 8, 1);
-  write_value(ses, Field::TunedINPUTZ, 37, 15, s.INPUTZ, 8, 1);
-  write_value(ses, Field::TunedINPUTA, 37, 16, s.INPUTA, 8, 1);
-  write_value(ses, Field::TunedINPUTR, 37, 18, s.INPUTR, 8, 1);
-  write_value(ses, Field::TunedINPUTX, 37, 19, s.INPUTX, 8, 1);
-
+  for (const PanelField& f : kTunedFields) write_field(ses, f);
   ses.con.TEXTCOLOR(7);
-  write_value(ses, Field::OriginalF, 63, 4, s.F, 8, 3);
-  write_value(ses, Field::OriginalC1, 63, 6, s.C1, 8, 1);
-  write_value(ses, Field::OriginalL1, 63, 7, s.L1, 8, 2);
-  write_value(ses, Field::OriginalC2, 63, 8, s.C2, 8, 1);
-  write_value(ses, Field::OriginalL2, 63, 9, s.L2, 8, 2);
-  write_value(ses, Field::OriginalR3, 63, 11, s.R3, 8, 1);
+  for (const PanelField& f : kOriginalFields) write_field(ses, f);
 }
 
 }  // namespace pilnet

@@ -1,13 +1,10 @@
 #include "screens/value_field.hpp"
 
-#include "console/number_format.hpp"
-
 namespace pilnet {
 
-void write_value(Session& ses, Field field, int column, int row, long double value, int width,
-                 int decimals) {
-  ses.con.GOTOXY(column, row);
-  ses.fields.write(ses.con, field, format_real(value, width, decimals));
+void write_field(Session& ses, const PanelField& f) {
+  ses.con.GOTOXY(f.column, f.row);
+  ses.fields.write(ses.con, f.field, field_text(f, ses.s));
 }
 
 }  // namespace pilnet

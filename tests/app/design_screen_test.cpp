@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "screens/input_fields.hpp"
 #include "session_run.hpp"
 
 namespace pilnet::testing {
@@ -86,15 +87,17 @@ TEST(DesignScreen, TwoHintPromptsUseBothRows) {
   EXPECT_EQ(run.row(25), padded(" Enter phase shift through Pi-section, degrees ....  "));
 }
 
+const PanelField& entry_echo(Field field) {
+  return find_field(kEntryEchoFields, field);
+}
+
 struct EchoCase {
-  int input;  // 0 F, 1 P, 2 V, 3 R3, 4 THETA, 5 BETA, 6 QI
+  std::size_t input;  // in the order of entry: 0 F, 1 P, 2 V, 3 R3, 4 THETA, 5 BETA, 6 QI
   const char* typed;
   const char* echo;  // as the field shows it while the next prompt waits
 };
 
 TEST(DesignScreen, EnteredValuesAreLimitedAndEchoedNineCellsWide) {
-  const std::array<std::pair<int, int>, 7> cells = {
-      {{27, 2}, {27, 3}, {27, 4}, {70, 2}, {70, 3}, {70, 4}, {70, 5}}};
   const EchoCase cases[] = {
       {0, "3.5", "    3.500"},  {0, "0.05", "    0.100"},   {0, "50", "   35.000"},
       {0, "35", "   35.000"},   {1, "1e3", "   1000.0"},    {1, "-5", "      0.1"},
@@ -106,14 +109,14 @@ TEST(DesignScreen, EnteredValuesAreLimitedAndEchoedNineCellsWide) {
   const char* reference[] = {"3.5", "400", "2000", "50", "135", "60", "200"};
   for (const auto& c : cases) {
     std::string keys = "e";
-    for (int i = 0; i < c.input; ++i) keys += std::string(reference[i]) + "\r";
+    for (std::size_t i = 0; i < c.input; ++i) keys += std::string(reference[i]) + "\r";
     keys += std::string(c.typed) + "\r";
     SessionRun run(keys);
     ASSERT_TRUE(run.waiting()) << c.typed;
-    const auto [column, row] = cells[static_cast<std::size_t>(c.input)];
-    const std::string echo = c.echo;
-    EXPECT_EQ(run.text(column, row, static_cast<int>(echo.size())), echo) << c.typed;
-    EXPECT_EQ(run.cell(column + static_cast<int>(echo.size()) - 1, row).fg, 15) << c.typed;
+    const PanelField& f = kEntryEchoFields[c.input];
+    const std::string echo = c.echo;  // may be wider than the field
+    EXPECT_EQ(run.text(f.column, f.row, static_cast<int>(echo.size())), echo) << c.typed;
+    EXPECT_EQ(run.cell(f.column + static_cast<int>(echo.size()) - 1, f.row).fg, 15) << c.typed;
   }
 }
 
@@ -123,7 +126,7 @@ TEST(DesignScreen, AnUnreadableEntryIsAskedForAgainOnTheEmptiedRow) {
     ASSERT_TRUE(run.waiting()) << typed;
     EXPECT_EQ(run.row(25), padded(" Enter frequency, Megahertz ....   ")) << typed;
     EXPECT_EQ(run.cursor(), std::make_pair(36, 25)) << typed;
-    EXPECT_EQ(run.text(27, 2, 9), "         ") << typed;  // nothing echoed yet
+    EXPECT_EQ(run.shown(entry_echo(Field::F)), "         ") << typed;  // nothing echoed yet
   }
 }
 
@@ -133,7 +136,7 @@ TEST(DesignScreen, AnEmptyLineWaitsForAnotherWithoutANewPrompt) {
   EXPECT_EQ(run.row(25), padded(""));
   EXPECT_EQ(run.cursor(), std::make_pair(1, 25));
   SessionRun typed("e\r3.5\r");
-  EXPECT_EQ(typed.text(27, 2, 9), "    3.500");
+  EXPECT_EQ(typed.shown(entry_echo(Field::F)), "    3.500");
 }
 
 TEST(DesignScreen, WhatFollowsANumberIsTakenByTheNextPrompts) {
@@ -145,7 +148,7 @@ TEST(DesignScreen, WhatFollowsANumberIsTakenByTheNextPrompts) {
   SessionRun two("e3.5 400\r");
   ASSERT_TRUE(two.waiting());
   EXPECT_EQ(static_cast<long double>(two.state.P), 400);
-  EXPECT_EQ(two.text(27, 3, 9), "    400.0");
+  EXPECT_EQ(two.shown(entry_echo(Field::P)), "    400.0");
   EXPECT_EQ(two.row(25), padded(" Enter RF amplitude at the anode, peak volts ....  "));
 }
 

@@ -2,6 +2,7 @@
 // menu, keys and steps.
 #include <gtest/gtest.h>
 
+#include "screens/input_fields.hpp"
 #include "session_run.hpp"
 
 namespace pilnet::testing {
@@ -85,34 +86,34 @@ TEST(ProgramFlow, SteppedValuesAreLimitedOnTheNextPass) {
     std::string keys;
     Real DesignState::*value;
     long double expected;
-    int column, row, width;
+    Field field;  // as each pass echoes it
     const char* shown;
   };
   const Case cases[] = {
       {"F at 35 stepped up", design_keys("35", "400", "2000", "50", "135", "60", "200") + "2",
-       &DesignState::F, 35, 27, 2, 8, "   35.00"},
+       &DesignState::F, 35, Field::F, "   35.00"},
       {"F at 0.1 stepped down", design_keys("0.1", "400", "2000", "50", "135", "60", "200") + "1",
-       &DesignState::F, Real(0.1L), 27, 2, 8, "    0.10"},
+       &DesignState::F, Real(0.1L), Field::F, "    0.10"},
       {"THETA 90.3 less 0.2", design_keys("3.5", "400", "2000", "50", "90.3", "60", "200") + "7",
-       &DesignState::THETA, Real(Real(90.3L) - 0.2L), 70, 3, 9, "     90.1"},
+       &DesignState::THETA, Real(Real(90.3L) - 0.2L), Field::THETA, "     90.1"},
       {"THETA 90.3 less 0.4", design_keys("3.5", "400", "2000", "50", "90.3", "60", "200") + "77",
-       &DesignState::THETA, Real(90.001L), 70, 3, 9, "     90.0"},
+       &DesignState::THETA, Real(90.001L), Field::THETA, "     90.0"},
       {"THETA 90.3 less 0.6", design_keys("3.5", "400", "2000", "50", "90.3", "60", "200") + "777",
-       &DesignState::THETA, Real(90.001L), 70, 3, 9, "     90.0"},
+       &DesignState::THETA, Real(90.001L), Field::THETA, "     90.0"},
       {"BETA 0.1 less 0.2", design_keys("3.5", "400", "2000", "50", "135", "0.1", "200") + "9",
-       &DesignState::BETA, Real(0.001L), 70, 4, 9, "      0.0"},
-      {"P stepped up", std::string(kReferenceDesign) + "4", &DesignState::P, Real(400 * 1.01L), 27,
-       3, 8, "   404.0"},
+       &DesignState::BETA, Real(0.001L), Field::BETA, "      0.0"},
+      {"P stepped up", std::string(kReferenceDesign) + "4", &DesignState::P, Real(400 * 1.01L),
+       Field::P, "   404.0"},
       {"V stepped down", std::string(kReferenceDesign) + "5", &DesignState::V, Real(2000 / 1.01L),
-       27, 4, 8, "  1980.2"},
+       Field::V, "  1980.2"},
       {"BETA stepped up", std::string(kReferenceDesign) + "0", &DesignState::BETA, Real(60 + 0.2L),
-       70, 4, 9, "     60.2"},
+       Field::BETA, "     60.2"},
   };
   for (const auto& c : cases) {
     SessionRun run(c.keys);
     ASSERT_TRUE(run.waiting()) << c.what;
     EXPECT_EQ(static_cast<long double>(run.state.*c.value), c.expected) << c.what;
-    EXPECT_EQ(run.text(c.column, c.row, c.width), c.shown) << c.what;
+    EXPECT_EQ(run.shown(find_field(kLoopEchoFields, c.field)), c.shown) << c.what;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "screens/results_fields.hpp"
 #include "session_run.hpp"
 
 namespace pilnet::testing {
@@ -31,33 +32,19 @@ const std::array<std::string, 15> kReferenceResults = {
     "",
 };
 
-struct FieldCell {
-  int column, row, width;
-};
-
-// Every value field, as screen cells.
-const std::array<FieldCell, 16> kFields = {{{63, 9, 6},
-                                            {63, 10, 6},
-                                            {63, 11, 6},
-                                            {30, 8, 8},
-                                            {30, 9, 8},
-                                            {30, 10, 8},
-                                            {30, 11, 8},
-                                            {44, 13, 8},
-                                            {44, 14, 8},
-                                            {44, 15, 8},
-                                            {44, 16, 8},
-                                            {44, 17, 8},
-                                            {44, 18, 8},
-                                            {44, 19, 8},
-                                            {44, 20, 8},
-                                            {44, 21, 8}}};
+constexpr int kPanelTop = 7;  // the panel's window begins at screen row 7
 
 bool in_field(int column, int row) {
-  for (const auto& f : kFields) {
-    if (row == f.row && column >= f.column && column < f.column + f.width) return true;
+  for (const PanelField& f : kResultsFields) {
+    if (row == kPanelTop + f.row - 1 && column >= f.column && column < f.column + f.width) {
+      return true;
+    }
   }
   return false;
+}
+
+std::string shown(const SessionRun& run, Field field) {
+  return run.shown(find_field(kResultsFields, field), kPanelTop);
 }
 
 TEST(ResultsPanel, TheReferenceDesignShowsEveryResultInItsField) {
@@ -80,12 +67,12 @@ TEST(ResultsPanel, UndefinedResultsShowDashesAndTheReason) {
   // is no L2 current, so no L2 loss, efficiency or C2 voltage.
   SessionRun run(design_keys("3.5", "400", "2000", "50", "175", "60", "40"));
   ASSERT_TRUE(run.waiting());
-  EXPECT_EQ(run.text(63, 9, 6), " 822.8");
-  EXPECT_EQ(run.text(63, 10, 6), "   ---");
-  EXPECT_EQ(run.text(63, 11, 6), "   ---");
-  EXPECT_EQ(run.text(44, 16, 8), "     ---");
-  EXPECT_EQ(run.text(44, 17, 8), "     ---");
-  EXPECT_EQ(run.text(44, 14, 8), "  1626.9");  // the impedance does not depend on them
+  EXPECT_EQ(shown(run, Field::P1), " 822.8");
+  EXPECT_EQ(shown(run, Field::VP), "   ---");
+  EXPECT_EQ(shown(run, Field::P2), "   ---");
+  EXPECT_EQ(shown(run, Field::EFF), "     ---");
+  EXPECT_EQ(shown(run, Field::LOSS), "     ---");
+  EXPECT_EQ(shown(run, Field::INPUTZ), "  1626.9");  // the impedance does not depend on them
   const std::string reason =
       " Loss in L1 exceeds the output power: raise the coil Q or lower the Pi phase.";
   EXPECT_EQ(run.row(22), padded(reason));
@@ -101,8 +88,8 @@ TEST(ResultsPanel, UndefinedResultsShowDashesAndTheReason) {
   SessionRun mended(design_keys("3.5", "400", "2000", "50", "175", "60", "40") + "i200\r");
   ASSERT_TRUE(mended.waiting());
   EXPECT_EQ(mended.row(22), padded(""));
-  for (const auto& f : kFields) {
-    EXPECT_EQ(mended.text(f.column, f.row, f.width).find("---"), std::string::npos) << f.row;
+  for (const PanelField& f : kResultsFields) {
+    EXPECT_EQ(mended.shown(f, kPanelTop).find("---"), std::string::npos) << f.key;
   }
 }
 
@@ -119,17 +106,17 @@ TEST(ResultsPanel, EveryFaultHasAReasonThatFitsTheRow) {
   // R1 = V^2 / 2P too large to hold, and everything computed from it with it.
   SessionRun run(design_keys("3.5", "400", "1.7e38", "50", "135", "60", "200"));
   ASSERT_TRUE(run.waiting());
-  EXPECT_EQ(run.text(44, 13, 8), "     ---");
-  EXPECT_EQ(run.text(30, 8, 8), "     ---");
-  EXPECT_EQ(run.text(44, 18, 8), "   195.0");  // the phase shift needs none of it
+  EXPECT_EQ(shown(run, Field::R1), "     ---");
+  EXPECT_EQ(shown(run, Field::C1), "     ---");
+  EXPECT_EQ(shown(run, Field::PHASE), "   195.0");  // the phase shift needs none of it
   EXPECT_EQ(run.row(22), padded(std::string(fault_explanation(ChainFault::ResultBeyondRange))));
 
   // From 0.5 ohms to 1e20 the reactance of L1 cancels the junction's to the
   // last bit: no input impedance, while the components are all there.
   SessionRun resonant(design_keys("3.5", "1", "1", "1e20", "90.001", "0.001", "40"));
   ASSERT_TRUE(resonant.waiting());
-  EXPECT_EQ(resonant.text(44, 14, 8), "     ---");
-  EXPECT_EQ(resonant.text(44, 13, 8), "     0.5");
+  EXPECT_EQ(shown(resonant, Field::INPUTZ), "     ---");
+  EXPECT_EQ(shown(resonant, Field::R1), "     0.5");
   EXPECT_EQ(resonant.row(22), padded(std::string(fault_explanation(ChainFault::Resonance))));
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/program.hpp"
 #include "console/scripted_terminal.hpp"
+#include "screens/panel_field.hpp"
 
 namespace pilnet::testing {
 
@@ -47,6 +48,10 @@ class SessionRun {
   // What the user sees: 80 characters of a row, or part of it (1-based columns).
   std::string row(int r) const { return con.screen().row_text(r); }
   std::string text(int column, int r, int length) const;
+  // A panel field's cells, for a panel whose window begins at screen row top.
+  std::string shown(const PanelField& f, int top = 1) const {
+    return text(f.column, top + f.row - 1, f.width);
+  }
   const Cell& cell(int column, int r) const { return con.screen().at(column, r); }
   std::pair<int, int> cursor() const;
 

@@ -9,6 +9,7 @@
 
 #include "console/number_format.hpp"
 #include "model/input_impedance.hpp"
+#include "screens/tuning_fields.hpp"
 #include "session_run.hpp"
 
 namespace pilnet::testing {
@@ -18,6 +19,10 @@ const std::string kTuneUp = std::string(kReferenceDesign) + "y";
 
 std::string keys(int count, char key) {
   return std::string(static_cast<std::size_t>(count), key);
+}
+
+const PanelField& tuned(Field field) {
+  return find_field(kTunedFields, field);
 }
 
 long double value(const SessionRun& run, Real DesignState::*member) {
@@ -135,7 +140,7 @@ TEST(TuneUp, DoublingC1ByKeysDetunesTheInputButNotTheOperatingQ) {
   EXPECT_NEAR(value(over, &DesignState::INPUTA), -82.69L, 0.01L);
   for (const SessionRun* run : {&under, &over}) {
     EXPECT_NEAR(value(*run, &DesignState::Q), 7.76204L, 5e-6L);
-    EXPECT_EQ(run->text(37, 16, 8), "   -82.7");
+    EXPECT_EQ(run->shown(tuned(Field::TunedINPUTA)), "   -82.7");
     EXPECT_EQ(run->text(37, 15, 5), "   61");  // 61x.x ohms
   }
 }
@@ -164,7 +169,7 @@ TEST(TuneUp, TheFrequencyFloorStopsStepsDownButNothingStopsStepsUp) {
     SessionRun run(c.keys);
     ASSERT_TRUE(run.waiting()) << c.what;
     EXPECT_EQ(value(run, &DesignState::FF), c.FF) << c.what;
-    EXPECT_EQ(run.text(37, 4, 8), c.shown) << c.what;
+    EXPECT_EQ(run.shown(tuned(Field::TunedFF)), c.shown) << c.what;
   }
 }
 
@@ -175,8 +180,8 @@ TEST(TuneUp, CoilL2NeverGoesBelowItsFloor) {
   ASSERT_TRUE(entered.waiting());
   ASSERT_LT(value(entered, &DesignState::L2), 0.001L);
   EXPECT_EQ(value(entered, &DesignState::LL2), Real(0.001L));
-  EXPECT_EQ(entered.text(37, 9, 8), "    0.00");
-  EXPECT_EQ(entered.text(63, 9, 8), "    0.00");
+  EXPECT_EQ(entered.shown(tuned(Field::TunedLL2)), "    0.00");
+  EXPECT_EQ(entered.shown(find_field(kOriginalFields, Field::OriginalL2)), "    0.00");
   // The impedance is that of a coil of 0.001 uH, not of the theoretical one.
   DesignState floored = entered.state;
   floored.LL2 = 0.001L;
@@ -205,7 +210,7 @@ TEST(TuneUp, RestoreBringsBackAllSixAtOnce) {
   SessionRun floored(tiny + "PPP" + "R");
   ASSERT_LT(value(floored, &DesignState::L2), 0.001L);
   EXPECT_EQ(value(floored, &DesignState::LL2), Real(0.001L));
-  EXPECT_EQ(floored.text(37, 9, 8), "    0.00");
+  EXPECT_EQ(floored.shown(tuned(Field::TunedLL2)), "    0.00");
 }
 
 TEST(TuneUp, KeysOutsideTheSetChangeAndRedrawNothing) {
@@ -307,8 +312,8 @@ TEST(TuneUp, MissingImpedanceShowsDashesAndTheReasonOnRow21) {
   for (const auto& c : cases) {
     SessionRun run(c.keys);
     ASSERT_TRUE(run.waiting()) << c.what;
-    EXPECT_EQ(run.text(37, 15, 8), "     ---") << c.what;
-    EXPECT_EQ(run.text(37, 19, 8), "     ---") << c.what;
+    EXPECT_EQ(run.shown(tuned(Field::TunedINPUTZ)), "     ---") << c.what;
+    EXPECT_EQ(run.shown(tuned(Field::TunedINPUTX)), "     ---") << c.what;
     EXPECT_EQ(run.row(21), padded(c.reason)) << c.what;
     EXPECT_EQ(run.cell(2, 21), (Cell{static_cast<std::uint8_t>(c.reason[1]), 12, 1})) << c.what;
     EXPECT_EQ(run.cell(80, 21).ch, ' ') << c.what;
@@ -316,7 +321,7 @@ TEST(TuneUp, MissingImpedanceShowsDashesAndTheReasonOnRow21) {
   // Off the resonance, or restored, everything is defined and the row is blank.
   for (const std::string& mended : {resonant + "8", runaway + "r"}) {
     SessionRun run(mended);
-    EXPECT_NE(run.text(37, 15, 8), "     ---");
+    EXPECT_NE(run.shown(tuned(Field::TunedINPUTZ)), "     ---");
     EXPECT_EQ(run.row(21), padded(""));
   }
 }

@@ -1,4 +1,4 @@
-#include "screens/results_fields.hpp"
+#include "screens/panel_field.hpp"
 
 #include "console/number_format.hpp"
 
