@@ -37,13 +37,10 @@ void echo_inputs(Session& ses) {
 }
 
 void show_menu(Session& ses) {
-  W23(ses);
-  ses.con.TEXTCOLOR(10);
-  ses.con.write("                        Hit Y to go to \"Tune-up\" screen.");
-  W24(ses);
-  ses.con.write(" Vary freq with 1,2   Power: 3,4   Volts: 5,6   Pi-phase: 7,8   L-phase: 9,0");
-  W25(ses);
-  ses.con.write(" Hit F,0,V,E,P,L,I to change data.   B(ack to intro.)  or Q(uit) .... ");
+  write_prompt_lines(
+      ses, {"                        Hit Y to go to \"Tune-up\" screen.",
+            " Vary freq with 1,2   Power: 3,4   Volts: 5,6   Pi-phase: 7,8   L-phase: 9,0",
+            " Hit F,0,V,E,P,L,I to change data.   B(ack to intro.)  or Q(uit) .... ", 10});
 }
 
 void act(Session& ses) {

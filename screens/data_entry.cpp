@@ -11,27 +11,20 @@ namespace pilnet {
 namespace {
 
 struct Entry {
-  std::string_view hint23;  // empty in the one-hint layout
-  std::string_view hint24;
-  std::string_view prompt;
+  PromptLines lines;  // hint23 empty in the one-hint layout
   const Limit& limit;
   TestOrder order;
   Field field;  // echoed as kEntryEchoFields has it
 };
 
 void enter(Session& ses, const Entry& e) {
-  W23(ses);
-  ses.con.write(e.hint23);
-  W24(ses);
-  ses.con.write(e.hint24);
-
-  W25(ses);
+  write_prompt_lines(ses, e.lines);
   Real& value = ses.s.*e.limit.value;
   for (;;) {
-    ses.con.write(e.prompt);
     const ReadResult result = ses.con.read_real(value);
     const int status = ses.con.INOUTRES();
     if (status == 0 && result == ReadResult::Stored) break;
+    ses.con.write(e.lines.prompt);
   }
   apply_limit(ses.s, e.limit, e.order);
 
@@ -42,46 +35,62 @@ void enter(Session& ses, const Entry& e) {
 }  // namespace
 
 void ENTERF(Session& ses) {
-  enter(ses, {"", " Lowest frequency accepted is 0.1 MHz.  Highest is 35 MHz.",
-              " Enter frequency, Megahertz ....   ", kLimitF, TestOrder::LowerFirst, Field::F});
+  enter(ses, {{"", " Lowest frequency accepted is 0.1 MHz.  Highest is 35 MHz.",
+               " Enter frequency, Megahertz ....   "},
+              kLimitF,
+              TestOrder::LowerFirst,
+              Field::F});
 }
 
 void ENTERP(Session& ses) {
-  enter(ses,
-        {"", " Enter CW or FM carrier power.  For SSB and AM enter Peak Envelope Power.",
-         " Enter maximum RF power output, Watts ....  ", kLimitP, TestOrder::LowerFirst, Field::P});
+  enter(ses, {{"", " Enter CW or FM carrier power.  For SSB and AM enter Peak Envelope Power.",
+               " Enter maximum RF power output, Watts ....  "},
+              kLimitP,
+              TestOrder::LowerFirst,
+              Field::P});
 }
 
 void ENTERV(Session& ses) {
-  enter(ses, {"", " Enter the largest proportion of DC supply voltage the device will provide.",
-              " Enter RF amplitude at the anode, peak volts ....  ", kLimitV, TestOrder::LowerFirst,
+  enter(ses, {{"", " Enter the largest proportion of DC supply voltage the device will provide.",
+               " Enter RF amplitude at the anode, peak volts ....  "},
+              kLimitV,
+              TestOrder::LowerFirst,
               Field::V});
 }
 
 void ENTERR3(Session& ses) {
-  enter(ses, {"", " Commonly 50 or 75 ohms but there is no restriction.",
-              " Enter the transmitter's external load resistance, ohms ....   ", kLimitR3,
-              TestOrder::LowerFirst, Field::R3});
+  enter(ses, {{"", " Commonly 50 or 75 ohms but there is no restriction.",
+               " Enter the transmitter's external load resistance, ohms ....   "},
+              kLimitR3,
+              TestOrder::LowerFirst,
+              Field::R3});
 }
 
 void ENTERTHETA(Session& ses) {
-  enter(ses, {" Initially, enter 135 degrees.",
-              " Largest angle accepted is 175 degrees, smallest is 90 degrees.",
-              " Enter phase shift through Pi-section, degrees ....  ", kLimitTHETA,
-              TestOrder::UpperFirst, Field::THETA});
+  enter(ses, {{" Initially, enter 135 degrees.",
+               " Largest angle accepted is 175 degrees, smallest is 90 degrees.",
+               " Enter phase shift through Pi-section, degrees ....  "},
+              kLimitTHETA,
+              TestOrder::UpperFirst,
+              Field::THETA});
 }
 
 void ENTERBETA(Session& ses) {
-  enter(ses, {" Initially, enter a typical value of 60 degrees.",
-              " Largest angle accepted is 88 degrees, smallest is 0 degrees.",
-              " Enter phase shift through L-section, degrees ....  ", kLimitBETA,
-              TestOrder::UpperFirst, Field::BETA});
+  enter(ses, {{" Initially, enter a typical value of 60 degrees.",
+               " Largest angle accepted is 88 degrees, smallest is 0 degrees.",
+               " Enter phase shift through L-section, degrees ....  "},
+              kLimitBETA,
+              TestOrder::UpperFirst,
+              Field::BETA});
 }
 
 void ENTERIQ(Session& ses) {
-  enter(ses, {" Coil Q increases with overall coil dimensions and also with Sqrt(F).",
-              " Q = Reactance/(wire hf resistance).  Reduced when in screening enclosure.",
-              " Enter intrinsic coil Q ....  ", kLimitQI, TestOrder::LowerFirst, Field::QI});
+  enter(ses, {{" Coil Q increases with overall coil dimensions and also with Sqrt(F).",
+               " Q = Reactance/(wire hf resistance).  Reduced when in screening enclosure.",
+               " Enter intrinsic coil Q ....  "},
+              kLimitQI,
+              TestOrder::LowerFirst,
+              Field::QI});
 }
 
 }  // namespace pilnet

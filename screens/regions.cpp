@@ -73,6 +73,16 @@ void W25(Session& ses) {
   ses.con.CLRSCR();
 }
 
+void write_prompt_lines(Session& ses, const PromptLines& lines) {
+  W23(ses);
+  ses.con.TEXTCOLOR(lines.hint23_colour);
+  ses.con.write(lines.hint23);
+  W24(ses);
+  ses.con.write(lines.hint24);
+  W25(ses);
+  ses.con.write(lines.prompt);
+}
+
 void INPUTDATAWINDOW(Session& ses) {
   W1(ses);
   ses.con.TEXTCOLOR(10);

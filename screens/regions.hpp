@@ -10,6 +10,8 @@
 // cleared each time they are selected.
 #pragma once
 
+#include <string_view>
+
 #include "screens/session.hpp"
 
 namespace pilnet {
@@ -19,6 +21,19 @@ void W7(Session& ses);
 void W23(Session& ses);
 void W24(Session& ses);
 void W25(Session& ses);
+
+// The bottom three rows of a screen: two hint lines (cyan on blue) and the
+// prompt or menu line (light green on red). The first hint may have a colour of
+// its own; an empty hint leaves its row blank.
+struct PromptLines {
+  std::string_view hint23;
+  std::string_view hint24;
+  std::string_view prompt;
+  int hint23_colour = 3;
+};
+
+// Writes the three rows, leaving W25 selected with the cursor after the prompt.
+void write_prompt_lines(Session& ses, const PromptLines& lines);
 
 // Clears the top panel and draws its captions (light green), leaving W1 selected
 // with text colour 10.

@@ -54,12 +54,10 @@ void draw_layout(Session& ses) {
 }
 
 void show_menu(Session& ses) {
-  W23(ses);
-  ses.con.write(" Vary frequency with keys 1,2 (fast) or 3,4 (slow).  Vary tune capacitor: 5,6");
-  W24(ses);
-  ses.con.write(" Load capacitor: 7,8     Coil L1: 9,0     Coil L2: O,P     External load: Z,X");
-  W25(ses);
-  ses.con.write(" R(estore original L,C & R values),   M(ain program),   Q(uit program) ....  ");
+  write_prompt_lines(
+      ses, {" Vary frequency with keys 1,2 (fast) or 3,4 (slow).  Vary tune capacitor: 5,6",
+            " Load capacitor: 7,8     Coil L1: 9,0     Coil L2: O,P     External load: Z,X",
+            " R(estore original L,C & R values),   M(ain program),   Q(uit program) ....  "});
 }
 
 // The way back: the design screen drawn afresh, inputs echoed 8 cells wide.
