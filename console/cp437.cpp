@@ -70,7 +70,7 @@ char cp437_ascii_fallback(std::uint8_t code) {
 
 std::optional<std::uint8_t> cp437_from_unicode(char32_t ch) {
   if (ch < 128) return static_cast<std::uint8_t>(ch);
-  for (int code = 128; code < 256; ++code) {
+  for (std::size_t code = 128; code < 256; ++code) {
     if (kUnicode[code] == ch) return static_cast<std::uint8_t>(code);
   }
   return std::nullopt;

@@ -66,7 +66,8 @@ extern "C" void on_resize(int) {
 extern "C" void on_crash(int sig) {
   const int saved_errno = errno;
   if (g_crash.escapes_length > 0) {
-    if (write(STDOUT_FILENO, g_crash.escapes.data(), g_crash.escapes_length) < 0) {
+    if (write(STDOUT_FILENO, g_crash.escapes.data(),
+              static_cast<std::size_t>(g_crash.escapes_length)) < 0) {
       // nothing more can be done
     }
   }
@@ -296,7 +297,8 @@ void NcursesTerminal::Impl::take_over() {
   have_alt_stack = sigaltstack(&stack, &saved_alt_stack) == 0;
 
   // Before curses starts, which then leaves these signals to us.
-  for (const int sig : kFatalSignals) install(sig, on_crash, SA_RESETHAND | SA_ONSTACK);
+  for (const int sig : kFatalSignals)
+    install(sig, on_crash, static_cast<int>(SA_RESETHAND | SA_ONSTACK));
   install(SIGINT, on_interrupt, 0);
   install(SIGTERM, on_end, 0);
   install(SIGHUP, on_end, 0);

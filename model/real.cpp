@@ -94,7 +94,7 @@ std::optional<std::array<std::uint8_t, 6>> Real::bytes() const {
   out[0] = static_cast<std::uint8_t>(exponent + 128);
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificantBits));
   const std::uint64_t f = significand & ((std::uint64_t{1} << 39) - 1);  // drop the hidden 1
-  for (int i = 0; i < 5; ++i) out[1 + i] = static_cast<std::uint8_t>(f >> (8 * i));
+  for (std::size_t i = 0; i < 5; ++i) out[1 + i] = static_cast<std::uint8_t>(f >> (8 * i));
   if (value_ < 0) out[5] |= 0x80;
   return out;
 }
