@@ -8,7 +8,8 @@
 // Usage: changed_cells KEYS [FIRST]   (for example: changed_cells 2143658709)
 // FIRST, typed on the design menu before KEYS, opens another screen: "y" for
 // the tune-up screen.
-// Prints one line per key: key, changed cells, runs, least bytes.
+// Prints one line per key: key, changed cells, runs, least bytes. Keys that
+// end the program (Q, or B then Q) stop the list with a message and exit code 1.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -90,19 +91,34 @@ int main(int argc, char** argv) {
   }
   const std::string keys = argv[1];
   const std::string first_keys = argc == 3 ? argv[2] : "";
-  RecordingTerminal terminal(std::string("e3.5\r400\r2000\r50\r135\r60\r200\r") + first_keys +
-                             keys);
+  const std::string design = "e3.5\r400\r2000\r50\r135\r60\r200\r";
+  RecordingTerminal terminal(design + first_keys + keys);
   Console con(terminal);
   DesignState state;
+  bool ended = true;
   try {
     run_program(con, state);
   } catch (const ScriptExhausted&) {
+    ended = false;
   }
-  // The last pictures are the menu before each key and the one after the last.
-  const std::size_t first = terminal.pictures.size() - keys.size() - 1;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const Need need = least_update(terminal.pictures[first + i], terminal.pictures[first + i + 1]);
+  // One picture is presented before each key is read, and one more when the
+  // keys run out with the program still waiting. A program that ended read
+  // fewer keys than it was given.
+  const std::size_t before_keys = design.size() + first_keys.size();
+  const std::size_t pictures = terminal.pictures.size();
+  if (ended && pictures <= before_keys) {
+    std::fputs("changed_cells: the program ended before the first key\n", stderr);
+    return 1;
+  }
+  const std::size_t compared = ended ? pictures - before_keys - 1 : keys.size();
+  for (std::size_t i = 0; i < compared; ++i) {
+    const Need need =
+        least_update(terminal.pictures[before_keys + i], terminal.pictures[before_keys + i + 1]);
     std::printf("%c %d %d %d\n", keys[i], need.cells, need.runs, need.bytes);
+  }
+  if (ended) {
+    std::fprintf(stderr, "changed_cells: the program ended after key %zu\n", compared + 1);
+    return 1;
   }
   return 0;
 }
