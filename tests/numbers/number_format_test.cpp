@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -160,7 +162,8 @@ TEST(FormatReal, UndefinedShowsAsDashes) {
 }
 
 // The C library writes a comma for the point under many locales; the text must
-// not change whatever LC_NUMERIC says.
+// not change whatever LC_NUMERIC says. CI generates de_DE.UTF-8, so there a
+// missing locale is a failure, not a reason to skip.
 TEST(FormatReal, IndependentOfTheLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   const char* found = nullptr;
@@ -171,10 +174,18 @@ TEST(FormatReal, IndependentOfTheLocale) {
       break;
     }
   }
-  if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+  if (found == nullptr) {
+    if (std::getenv("CI") != nullptr) FAIL() << "no locale with a decimal comma installed";
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  }
+  const std::string point = std::localeconv()->decimal_point;
+  char c_library[16];
+  std::snprintf(c_library, sizeof c_library, "%.3f", 3.5);
   const std::string fixed = format_real(3.5L, 9, 3);
   const std::string scientific = format_real(1e36L, 0, 0);
   std::setlocale(LC_ALL, saved.c_str());
+  ASSERT_EQ(point, ",") << found;
+  ASSERT_STREQ(c_library, "3,500") << found;  // the locale does change printf
   EXPECT_EQ(fixed, "    3.500") << found;
   EXPECT_EQ(scientific, " 1.00000000000000000E+0036") << found;
 }
