@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "tests/terminal/tmux_session.hpp"
 
@@ -97,6 +99,17 @@ TEST_P(PilnetOnTerminalType, ShowsTheFirstScreenAndQuitsWithZero) {
     EXPECT_EQ(e2e::pc_background(menu), 4);               // on red
     EXPECT_EQ(e2e::pc_background(tmux.cell(1, 3)), 0);    // blanks before the title
     EXPECT_EQ(e2e::pc_background(tmux.cell(56, 25)), 4);  // and the blanks ending the menu
+  } else {
+    // No colours: text on a coloured background in reverse video, the rest plain.
+    const auto menu = tmux.cell(2, 25);
+    EXPECT_EQ(menu.glyph, "E");
+    EXPECT_TRUE(menu.reverse) << tmux.dump();
+    EXPECT_TRUE(tmux.cell(56, 25).reverse);
+    const auto title = tmux.cell(17, 3);
+    EXPECT_EQ(title.glyph, "P");
+    EXPECT_FALSE(title.reverse);
+    for (const auto& cell : {menu, title})
+      EXPECT_EQ(std::make_pair(cell.fg, cell.bg), std::make_pair(-1, -1));
   }
   EXPECT_EQ(tmux.format("#{cursor_x},#{cursor_y}"), "56,24");  // after the menu line
 
@@ -149,6 +162,18 @@ INSTANTIATE_TEST_SUITE_P(Signals, PilnetSignal,
                          [](const auto& info) {
                            return std::string(sigabbrev_np(info.param.sig));
                          });
+
+// Closing the terminal window under the program: it ends with 129 as for
+// SIGHUP. The shell around it ignores the hang-up so that it lives to record
+// the code; the program sets its own handling of the signal.
+TEST_F(PilnetInTmux, AClosedTerminalEndsWith129) {
+  const TmuxSession tmux("trap '' HUP; sh -c 'echo $$ > pid; exec \"$0\"' " +
+                         e2e::shell_quote(PILNET_BINARY) +
+                         "; echo $? > exit-code.part; mv exit-code.part exit-code");
+  expect_first_screen(tmux);
+  tmux.kill_pane();
+  EXPECT_EQ(exit_code(tmux), 129);
+}
 
 TEST_F(PilnetInTmux, ResizeBelow80x25ShowsTheSizeNeededUntilItIsLargeEnough) {
   const TmuxSession tmux(pilnet_in_pane());
@@ -235,6 +260,7 @@ struct RefusalCase {
   const char* redirections;
   const char* term;
   const char* message;
+  const char* output_file;  // where standard output went, when not to the pane
   friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -248,19 +274,23 @@ TEST_P(PilnetRefuses, WithOneLineAndExitCodeOne) {
                          options);
   EXPECT_EQ(exit_code(tmux), 1);
   EXPECT_EQ(tmux.read_file("errors"), std::string("pilnet: ") + GetParam().message + "\n");
-  EXPECT_EQ(tmux.read_file("output"), "");
-  EXPECT_FALSE(tmux.wait_for_text(kTitle, std::chrono::milliseconds(0))) << tmux.dump();
+  if (GetParam().output_file != nullptr) {
+    ASSERT_TRUE(std::filesystem::exists(tmux.path(GetParam().output_file)));
+    EXPECT_EQ(tmux.read_file(GetParam().output_file), "");
+  }
+  // Nothing reached the pane: no picture, no message, no escape that shows.
+  for (const std::string& row : tmux.rows()) EXPECT_EQ(row, "") << tmux.dump();
   expect_terminal_restored(tmux);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PilnetRefuses,
     ::testing::Values(RefusalCase{"StdinNotATerminal", "< /dev/null", "xterm-256color",
-                                  "standard input and output must be a terminal"},
+                                  "standard input and output must be a terminal", nullptr},
                       RefusalCase{"StdoutNotATerminal", "> output", "xterm-256color",
-                                  "standard input and output must be a terminal"},
+                                  "standard input and output must be a terminal", "output"},
                       RefusalCase{"UnknownTerminalType", "", "no-such-terminal",
-                                  "cannot use the terminal type \"no-such-terminal\""}),
+                                  "cannot use the terminal type \"no-such-terminal\"", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

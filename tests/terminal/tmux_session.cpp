@@ -259,6 +259,10 @@ void TmuxSession::resize(int columns, int rows) const {
         std::to_string(rows)});
 }
 
+void TmuxSession::kill_pane() const {
+  tmux({"kill-pane", "-t", std::string(kSession)});
+}
+
 std::vector<std::string> TmuxSession::rows() const {
   return split_lines(tmux({"capture-pane", "-p", "-t", std::string(kSession)}));
 }

@@ -71,6 +71,9 @@ class TmuxSession {
   // Characters typed as they stand.
   void type(std::string_view text) const;
   void resize(int columns, int rows) const;
+  // Closes the pane as closing a terminal window does: the terminal goes away
+  // under the command, which gets SIGHUP. The session and its server end with it.
+  void kill_pane() const;
 
   // The screen as text, one string a row, trailing blanks removed.
   std::vector<std::string> rows() const;
