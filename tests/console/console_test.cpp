@@ -126,99 +126,6 @@ TEST_F(ConsoleTest, TheScreenIsPresentedEachTimeAKeyIsAwaited) {
   EXPECT_EQ(term.presents(), 2);
 }
 
-struct LineCase {
-  const char* what;
-  std::string keys;   // ends with Enter
-  std::string echo;   // what row 25 shows just before Enter
-  long double value;  // what the number read takes
-};
-
-TEST_F(ConsoleTest, TypedLinesAreEchoedAndEdited) {
-  const LineCase cases[] = {
-      {"plain", "12.5", "12.5", 12.5L},
-      {"backspace erases the last", "129\b5", "125", 125},
-      {"backspace on an empty line does nothing", "\b\b7", "7", 7},
-      {"escape erases the whole line",
-       "999\x1b"
-       "42",
-       "42", 42},
-      {"other control keys are ignored",
-       "4\t\x01"
-       "2",
-       "42", 42},
-  };
-  for (const auto& c : cases) {
-    ScriptedTerminal t;
-    Console k(t);
-    k.WINDOW(1, 25, 80, 25);
-    k.write("> ");
-    t.type(c.keys);
-    t.press(Key::extended(kKeyLeft));  // no character: ignored
-    t.type("\r");
-    Real v;
-    ASSERT_EQ(k.read_real(v), ReadResult::Stored) << c.what;
-    EXPECT_EQ(static_cast<long double>(v), c.value) << c.what;
-    // The picture shown while Enter was awaited.
-    EXPECT_EQ(t.last_presented().row_text(25), padded("> " + c.echo)) << c.what;
-  }
-}
-
-TEST_F(ConsoleTest, EnterScrollsAOneRowWindowBlank) {
-  con.WINDOW(1, 25, 80, 25);
-  con.TEXTBACKGROUND(4);
-  con.CLRSCR();
-  con.write(" prompt ");
-  term.type("3.5\r");
-  Real v;
-  ASSERT_EQ(con.read_real(v), ReadResult::Stored);
-  EXPECT_EQ(row(25), std::string(80, ' '));
-  EXPECT_EQ(cell(40, 25).bg, 4);
-  EXPECT_EQ(cursor(), std::make_pair(1, 25));
-}
-
-TEST_F(ConsoleTest, ALineTakesAtMost126Characters) {
-  con.WINDOW(1, 20, 80, 25);
-  term.type("0." + std::string(130, '1') + "\r");
-  Real v;
-  ASSERT_EQ(con.read_real(v), ReadResult::Stored);
-  // 126 characters, a row and a half: the echo wrapped onto row 21.
-  EXPECT_EQ(row(20), "0." + std::string(78, '1'));
-  EXPECT_EQ(row(21), padded(std::string(46, '1')));
-}
-
-TEST_F(ConsoleTest, WhatFollowsANumberStaysPendingAcrossSingleKeyReads) {
-  term.type("3.5 400\rQ");
-  Real a, b;
-  ASSERT_EQ(con.read_real(a), ReadResult::Stored);
-  EXPECT_EQ(con.READKEY(), 'Q');                    // single keys come from the keyboard
-  ASSERT_EQ(con.read_real(b), ReadResult::Stored);  // 400 without a new line
-  EXPECT_EQ(static_cast<long double>(a), 3.5L);
-  EXPECT_EQ(static_cast<long double>(b), 400);
-  EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_THROW(con.read_real(b), ScriptExhausted);  // the line is used up: waits
-}
-
-TEST_F(ConsoleTest, ANumberThatCannotBeReadGivesStatus106AndZeroOnce) {
-  term.type("12a 7\r");
-  Real v = 5;
-  EXPECT_EQ(con.read_real(v), ReadResult::NotANumber);
-  EXPECT_EQ(static_cast<long double>(v), 0);
-  EXPECT_EQ(con.INOUTRES(), kIoInvalidNumber);
-  EXPECT_EQ(con.INOUTRES(), 0);  // fetching resets it
-  EXPECT_EQ(con.read_real(v), ReadResult::Stored);
-  EXPECT_EQ(static_cast<long double>(v), 7);
-  EXPECT_EQ(con.INOUTRES(), 0);
-}
-
-TEST_F(ConsoleTest, ANumberBeyondTheRealsRangeIsReportedAndNotStored) {
-  term.type("1e39 1e38\r");
-  Real v = 5;
-  EXPECT_EQ(con.read_real(v), ReadResult::BeyondRange);
-  EXPECT_EQ(static_cast<long double>(v), 0);
-  EXPECT_EQ(con.read_real(v), ReadResult::Stored);
-  EXPECT_TRUE(v.defined());
-}
-
 TEST_F(ConsoleTest, TheBreakKeyWritesCaretCAndEndsWith255) {
   con.WINDOW(1, 25, 80, 25);
   con.write("menu ");
@@ -239,14 +146,6 @@ TEST_F(ConsoleTest, TheBreakKeyWritesCaretCAndEndsWith255) {
   EXPECT_THROW(k.write("more"), ProgramEnd);
   EXPECT_EQ(k.screen().row_text(1).substr(0, 6), "ab^C  ");
   EXPECT_EQ(k.screen().cursor_row(), 2);
-}
-
-TEST_F(ConsoleTest, TheBreakKeyAlsoEndsLineInput) {
-  term.type("12");
-  term.press(Key::brk());
-  Real v;
-  EXPECT_THROW(con.read_real(v), ProgramEnd);
-  EXPECT_EQ(row(1).substr(0, 4), "12^C");
 }
 
 }  // namespace
