@@ -80,6 +80,9 @@ TEST(ProgramFlow, ELettersOnTheMenuReEnterTheLoad) {
             " Enter the transmitter's external load resistance, ohms ....   ");
 }
 
+// Expected values are the 40-bit stored results written out in hexadecimal:
+// each step is worked in 64-bit extended precision from the stored value and
+// the extended constant, then rounded to 40 bits, ties away from zero.
 TEST(ProgramFlow, SteppedValuesAreLimitedOnTheNextPass) {
   struct Case {
     const char* what;
@@ -93,21 +96,21 @@ TEST(ProgramFlow, SteppedValuesAreLimitedOnTheNextPass) {
       {"F at 35 stepped up", design_keys("35", "400", "2000", "50", "135", "60", "200") + "2",
        &DesignState::F, 35, Field::F, "   35.00"},
       {"F at 0.1 stepped down", design_keys("0.1", "400", "2000", "50", "135", "60", "200") + "1",
-       &DesignState::F, Real(0.1L), Field::F, "    0.10"},
+       &DesignState::F, 0x1.999999999ap-4L, Field::F, "    0.10"},
       {"THETA 90.3 less 0.2", design_keys("3.5", "400", "2000", "50", "90.3", "60", "200") + "7",
-       &DesignState::THETA, Real(Real(90.3L) - 0.2L), Field::THETA, "     90.1"},
+       &DesignState::THETA, 0x1.6866666668p+6L, Field::THETA, "     90.1"},
       {"THETA 90.3 less 0.4", design_keys("3.5", "400", "2000", "50", "90.3", "60", "200") + "77",
-       &DesignState::THETA, Real(90.001L), Field::THETA, "     90.0"},
+       &DesignState::THETA, 0x1.68010624dep+6L, Field::THETA, "     90.0"},
       {"THETA 90.3 less 0.6", design_keys("3.5", "400", "2000", "50", "90.3", "60", "200") + "777",
-       &DesignState::THETA, Real(90.001L), Field::THETA, "     90.0"},
+       &DesignState::THETA, 0x1.68010624dep+6L, Field::THETA, "     90.0"},
       {"BETA 0.1 less 0.2", design_keys("3.5", "400", "2000", "50", "135", "0.1", "200") + "9",
-       &DesignState::BETA, Real(0.001L), Field::BETA, "      0.0"},
-      {"P stepped up", std::string(kReferenceDesign) + "4", &DesignState::P, Real(400 * 1.01L),
-       Field::P, "   404.0"},
-      {"V stepped down", std::string(kReferenceDesign) + "5", &DesignState::V, Real(2000 / 1.01L),
+       &DesignState::BETA, 0x1.0624dd2f1ap-10L, Field::BETA, "      0.0"},
+      {"P stepped up", std::string(kReferenceDesign) + "4", &DesignState::P, 404, Field::P,
+       "   404.0"},
+      {"V stepped down", std::string(kReferenceDesign) + "5", &DesignState::V, 0x1.ef0cac5b4p+10L,
        Field::V, "  1980.2"},
-      {"BETA stepped up", std::string(kReferenceDesign) + "0", &DesignState::BETA, Real(60 + 0.2L),
-       Field::BETA, "     60.2"},
+      {"BETA stepped up", std::string(kReferenceDesign) + "0", &DesignState::BETA,
+       0x1.e19999999ap+5L, Field::BETA, "     60.2"},
   };
   for (const auto& c : cases) {
     SessionRun run(c.keys);
@@ -119,7 +122,7 @@ TEST(ProgramFlow, SteppedValuesAreLimitedOnTheNextPass) {
 
 TEST(ProgramFlow, StepDownDividesByTheFactor) {
   SessionRun run(std::string(kReferenceDesign) + "1");
-  EXPECT_EQ(static_cast<long double>(run.state.F), Real(Real(3.5L) / 1.005L));
+  EXPECT_EQ(static_cast<long double>(run.state.F), 0x1.bdc569b622p+1L);  // 3.48258706468
   SessionRun back(std::string(kReferenceDesign) + "12");
   EXPECT_NEAR(static_cast<long double>(back.state.F), 3.5L, 3.5L * 0x1p-38L);
 }
@@ -127,7 +130,7 @@ TEST(ProgramFlow, StepDownDividesByTheFactor) {
 TEST(ProgramFlow, AStepWhoseResultCannotBeStoredLeavesTheValue) {
   SessionRun run(design_keys("3.5", "400", "1.7e38", "50", "135", "60", "200") + "6");
   ASSERT_TRUE(run.waiting());
-  EXPECT_EQ(static_cast<long double>(run.state.V), Real(1.7e38L));
+  EXPECT_EQ(static_cast<long double>(run.state.V), 0x1.ff933c78cep+126L);
 }
 
 TEST(ProgramFlow, BGoesBackToTheIntroductionAndEEntersAllSevenAgain) {

@@ -109,7 +109,9 @@ TEST(ResultsPanel, EveryFaultHasAReasonThatFitsTheRow) {
   EXPECT_EQ(shown(run, Field::R1), "     ---");
   EXPECT_EQ(shown(run, Field::C1), "     ---");
   EXPECT_EQ(shown(run, Field::PHASE), "   195.0");  // the phase shift needs none of it
-  EXPECT_EQ(run.row(22), padded(std::string(fault_explanation(ChainFault::ResultBeyondRange))));
+  EXPECT_EQ(
+      run.row(22),
+      padded(" A result is too large to hold: use less extreme volts, power or load values."));
 
   // From 0.5 ohms to 1e20 the reactance of L1 cancels the junction's to the
   // last bit: no input impedance, while the components are all there.
@@ -117,7 +119,8 @@ TEST(ResultsPanel, EveryFaultHasAReasonThatFitsTheRow) {
   ASSERT_TRUE(resonant.waiting());
   EXPECT_EQ(shown(resonant, Field::INPUTZ), "     ---");
   EXPECT_EQ(shown(resonant, Field::R1), "     0.5");
-  EXPECT_EQ(resonant.row(22), padded(std::string(fault_explanation(ChainFault::Resonance))));
+  EXPECT_EQ(resonant.row(22),
+            padded(" The network is at an exact resonance: its impedance cannot be computed."));
 }
 
 TEST(ResultsPanel, AValueThatOutgrewItsFieldLeavesNoDigitsWhenItShrinks) {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <string>
 
-#include "console/number_format.hpp"
-#include "model/input_impedance.hpp"
 #include "screens/tuning_fields.hpp"
 #include "session_run.hpp"
 
@@ -27,6 +27,24 @@ const PanelField& tuned(Field field) {
 
 long double value(const SessionRun& run, Real DesignState::*member) {
   return run.state.*member;
+}
+
+// 0.001 uH as stored.
+constexpr long double kL2Floor = 0x1.0624dd2f1ap-10L;
+
+// The magnitude of the impedance at C1 of the working set with the given L2,
+// worked out here on complex numbers: C1 across the input, then L1 in series,
+// C2 across, and L2 in series with the load; each coil has the loss resistance
+// of its reactance over the coil Q. Reactances in ohms from MHz, pF and uH.
+long double ladder_impedance(const DesignState& s, long double l2) {
+  using Z = std::complex<long double>;
+  const long double w = 2 * std::numbers::pi_v<long double> * s.FF;
+  const auto coil = [&](long double l) { return Z(w * l / s.QI, w * l); };
+  const auto capacitor = [&](long double c) { return Z(0, -1e6L / (w * c)); };
+  const auto across = [](Z a, Z b) { return a * b / (a + b); };
+  const Z load = Z(s.RR, 0) + coil(l2);
+  const Z input = across(capacitor(s.CC1), coil(s.LL1) + across(capacitor(s.CC2), load));
+  return std::abs(input);
 }
 
 // The six working values, exactly as stored.
@@ -86,38 +104,56 @@ TEST(TuneUp, TheScreenShowsCaptionsBothColumnsAndTheKeys) {
   EXPECT_EQ(run.cell(80, 25), (Cell{' ', 10, 4}));
 }
 
+// Stored values are written in hexadecimal: each step is worked in 64-bit
+// extended precision from the stored value and the extended constant, then
+// rounded to 40 bits, ties away from zero. The frequency starts at 3.5 MHz and
+// the load at 50 ohms, so their steps are known exactly.
 TEST(TuneUp, EachKeyStepsItsOwnValueByItsFactor) {
   struct Case {
     std::string key;
     Real DesignState::*member;
-    long double (*expected)(long double);
+    long double expected;
   };
-  const Case cases[] = {
-      {"1", &DesignState::FF, [](long double v) { return v / 1.005L; }},
-      {"2", &DesignState::FF, [](long double v) { return v * 1.005L; }},
-      {"3", &DesignState::FF, [](long double v) { return v / 1.0001L; }},
-      {"4", &DesignState::FF, [](long double v) { return v * 1.0001L; }},
-      {"5", &DesignState::CC1, [](long double v) { return v / 1.001L; }},
-      {"6", &DesignState::CC1, [](long double v) { return v * 1.001L; }},
-      {"7", &DesignState::CC2, [](long double v) { return v / 1.001L; }},
-      {"8", &DesignState::CC2, [](long double v) { return v * 1.001L; }},
-      {"9", &DesignState::LL1, [](long double v) { return v / 1.001L; }},
-      {"0", &DesignState::LL1, [](long double v) { return v * 1.001L; }},
-      {"O", &DesignState::LL2, [](long double v) { return v / 1.001L - 0.002L; }},
-      {"p", &DesignState::LL2, [](long double v) { return v * 1.001L + 0.002L; }},
-      {"z", &DesignState::RR, [](long double v) { return v / 1.005L; }},
-      {"X", &DesignState::RR, [](long double v) { return v * 1.005L; }},
+  const Case exact[] = {
+      {"1", &DesignState::FF, 0x1.bdc569b622p+1L},  // 3.5 / 1.005   = 3.48258706468
+      {"2", &DesignState::FF, 0x1.c23d70a3d8p+1L},  // 3.5 * 1.005   = 3.5175
+      {"3", &DesignState::FF, 0x1.bff48847ep+1L},   // 3.5 / 1.0001  = 3.49965003500
+      {"4", &DesignState::FF, 0x1.c00b780346p+1L},  // 3.5 * 1.0001  = 3.50035
+      {"z", &DesignState::RR, 0x1.8e028c1978p+5L},  // 50 / 1.005    = 49.7512437811
+      {"X", &DesignState::RR, 50.25L},              // 50 * 1.005
+  };
+  // The components start from the design's values: each moves by its factor
+  // to within the rounding of its store (2^-39 of the value).
+  struct Relative {
+    std::string key;
+    Real DesignState::*member;
+    long double factor, offset;  // new = old * factor + offset
+  };
+  const Relative relative[] = {
+      {"5", &DesignState::CC1, 1 / 1.001L, 0},       {"6", &DesignState::CC1, 1.001L, 0},
+      {"7", &DesignState::CC2, 1 / 1.001L, 0},       {"8", &DesignState::CC2, 1.001L, 0},
+      {"9", &DesignState::LL1, 1 / 1.001L, 0},       {"0", &DesignState::LL1, 1.001L, 0},
+      {"O", &DesignState::LL2, 1 / 1.001L, -0.002L}, {"p", &DesignState::LL2, 1.001L, 0.002L},
   };
   const SessionRun before(kTuneUp);
-  for (const auto& c : cases) {
+  auto only_it_moved = [&](const SessionRun& run, Real DesignState::*member) {
+    DesignState expected = before.state;
+    expected.*member = run.state.*member;
+    return WorkingSet(run.state) == WorkingSet(expected);
+  };
+  for (const auto& c : exact) {
     SessionRun run(kTuneUp + c.key);
     ASSERT_TRUE(run.waiting()) << c.key;
-    const long double was = value(before, c.member);
-    EXPECT_EQ(value(run, c.member), static_cast<long double>(Real(c.expected(was)))) << c.key;
-    // Only that value moved.
-    DesignState expected = before.state;
-    expected.*c.member = run.state.*c.member;
-    EXPECT_EQ(WorkingSet(run.state), WorkingSet(expected)) << c.key;
+    EXPECT_EQ(value(run, c.member), c.expected) << c.key;
+    EXPECT_TRUE(only_it_moved(run, c.member)) << c.key;
+  }
+  for (const auto& c : relative) {
+    SessionRun run(kTuneUp + c.key);
+    ASSERT_TRUE(run.waiting()) << c.key;
+    const long double wanted = value(before, c.member) * c.factor + c.offset;
+    EXPECT_NEAR(value(run, c.member), wanted, std::fabs(wanted) * 0x1p-39L) << c.key;
+    EXPECT_NE(value(run, c.member), value(before, c.member)) << c.key;
+    EXPECT_TRUE(only_it_moved(run, c.member)) << c.key;
   }
 }
 
@@ -155,15 +191,15 @@ TEST(TuneUp, TheFrequencyFloorStopsStepsDownButNothingStopsStepsUp) {
   const std::string low = design_keys("0.1", "400", "2000", "50", "135", "60", "200") + "y";
   const std::string top = design_keys("35", "400", "2000", "50", "135", "60", "200") + "y";
   const Case cases[] = {
-      {"exactly 0.1 stays", low, Real(0.1L), "   0.100"},
-      {"1 at the floor", low + "1", Real(0.1L), "   0.100"},
-      {"3 at the floor", low + "3", Real(0.1L), "   0.100"},
+      {"exactly 0.1 stays", low, 0x1.999999999ap-4L, "   0.100"},
+      {"1 at the floor", low + "1", 0x1.999999999ap-4L, "   0.100"},
+      {"3 at the floor", low + "3", 0x1.999999999ap-4L, "   0.100"},
       {"1 and 3 repeated",
        design_keys("0.11", "400", "2000", "50", "135", "60", "200") + "y" + keys(30, '1') +
            keys(30, '3'),
-       Real(0.1L), "   0.100"},
-      {"2 beyond the design limit", top + "2", Real(35 * 1.005L), "  35.175"},
-      {"4 beyond the design limit", top + "24", Real(Real(35 * 1.005L) * 1.0001L), "  35.179"},
+       0x1.999999999ap-4L, "   0.100"},
+      {"2 beyond the design limit", top + "2", 0x1.1966666666p+5L, "  35.175"},
+      {"4 beyond the design limit", top + "24", 0x1.196d9a9542p+5L, "  35.179"},
   };
   for (const auto& c : cases) {
     SessionRun run(c.keys);
@@ -179,23 +215,23 @@ TEST(TuneUp, CoilL2NeverGoesBelowItsFloor) {
   SessionRun entered(tiny);
   ASSERT_TRUE(entered.waiting());
   ASSERT_LT(value(entered, &DesignState::L2), 0.001L);
-  EXPECT_EQ(value(entered, &DesignState::LL2), Real(0.001L));
+  EXPECT_EQ(value(entered, &DesignState::LL2), kL2Floor);
   EXPECT_EQ(entered.shown(tuned(Field::TunedLL2)), "    0.00");
   EXPECT_EQ(entered.shown(find_field(kOriginalFields, Field::OriginalL2)), "    0.00");
   // The impedance is that of a coil of 0.001 uH, not of the theoretical one.
-  DesignState floored = entered.state;
-  floored.LL2 = 0.001L;
-  CALCULATEINPUTIMPEDANCE(floored);
-  EXPECT_EQ(value(entered, &DesignState::INPUTZ), static_cast<long double>(floored.INPUTZ));
+  const DesignState& s = entered.state;
+  const long double floored = ladder_impedance(s, s.LL2);
+  EXPECT_NEAR(value(entered, &DesignState::INPUTZ), floored, floored * 1e-9L);
+  EXPECT_GT(std::fabs(ladder_impedance(s, s.L2) - floored), floored * 1e-6L);
 
   // O at the floor would go negative; the next pass lifts it back first.
   SessionRun down(tiny + "o");
-  EXPECT_EQ(value(down, &DesignState::LL2), Real(0.001L));
+  EXPECT_EQ(value(down, &DesignState::LL2), kL2Floor);
   EXPECT_EQ(down.con.screen(), entered.con.screen());
   SessionRun up(tiny + "P");
-  EXPECT_EQ(value(up, &DesignState::LL2), Real(0.001L * 1.001L + 0.002L));
+  EXPECT_EQ(value(up, &DesignState::LL2), 0x1.8958d9b5eap-9L);  // 0.001 * 1.001 + 0.002
   SessionRun up_down(tiny + "PO");
-  EXPECT_EQ(value(up_down, &DesignState::LL2), Real(0.001L));
+  EXPECT_EQ(value(up_down, &DesignState::LL2), kL2Floor);
 }
 
 TEST(TuneUp, RestoreBringsBackAllSixAtOnce) {
@@ -209,7 +245,7 @@ TEST(TuneUp, RestoreBringsBackAllSixAtOnce) {
   const std::string tiny = design_keys("3.5", "400", "2000", "50", "135", "0.001", "200") + "y";
   SessionRun floored(tiny + "PPP" + "R");
   ASSERT_LT(value(floored, &DesignState::L2), 0.001L);
-  EXPECT_EQ(value(floored, &DesignState::LL2), Real(0.001L));
+  EXPECT_EQ(value(floored, &DesignState::LL2), kL2Floor);
   EXPECT_EQ(floored.shown(tuned(Field::TunedLL2)), "    0.00");
 }
 
@@ -268,7 +304,7 @@ TEST(TuneUp, QEndsTheProgramInEitherCase) {
 TEST(TuneUp, AStepWhoseResultCannotBeStoredLeavesTheValue) {
   SessionRun run(design_keys("3.5", "400", "2000", "1.7e38", "135", "60", "200") + "yx");
   ASSERT_TRUE(run.waiting());
-  EXPECT_EQ(value(run, &DesignState::RR), Real(1.7e38L));
+  EXPECT_EQ(value(run, &DesignState::RR), 0x1.ff933c78cep+126L);  // 1.7e38 as stored
 }
 
 // A value that grew past its 8 cells into the units and shrank again leaves
@@ -340,7 +376,11 @@ TEST(TuneUp, GoingBackShowsTheTunedImpedanceUntilTheNextPass) {
   TUNEUPSCREEN(ses);
   EXPECT_EQ(s.CHOICE, 'M');
   EXPECT_NE(static_cast<long double>(s.INPUTZ), static_cast<long double>(design.INPUTZ));
-  EXPECT_EQ(con.screen().row_text(14).substr(43, 9), format_real(s.INPUTZ, 8, 1) + " ");
+  // Row 14 shows the tuned network's impedance to one decimal, then a blank.
+  const std::string shown = con.screen().row_text(14).substr(43, 9);
+  EXPECT_EQ(shown[6], '.') << shown;
+  EXPECT_EQ(shown[8], ' ') << shown;
+  EXPECT_NEAR(std::stold(shown), ladder_impedance(s, s.LL2), 0.05L) << shown;
   // The top panel: inputs echoed 8 cells wide, R3 and QI ending at column 77.
   EXPECT_EQ(con.screen().row_text(2).substr(69, 9), "    50.0 ");
   EXPECT_EQ(con.screen().row_text(3).substr(69, 9), "   135.0 ");
