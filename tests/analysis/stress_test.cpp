@@ -70,7 +70,7 @@ const Design kDesigns[] = {
 
 std::pair<Network, double> network_at_design_frequency(const Design& d) {
   const DesignState s = design_from(d.in, nullptr);
-  return {network_of(s), static_cast<double>(static_cast<long double>(s.F))};
+  return {network_of(s), value_of(s.F)};
 }
 
 TEST(Stresses, MatchTheLadderWorkedBackFromTheLoad) {
