@@ -80,17 +80,17 @@ void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a) {
 
 void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
   const double f = static_cast<double>(static_cast<long double>(s.F));
-  out << line("\n  SWR at F against R1  %s", fig(a.swr).c_str());
+  out << line("\n  SWR at F against R1  %.3f", a.swr);
   if (!a.bandwidth_2to1) {
     out << "  2:1 bandwidth        none: the SWR at F is already 2 or more\n";
     return;
   }
   const analysis::BandEdges& b = *a.bandwidth_2to1;
-  const std::string low = b.low_mhz ? fig(*b.low_mhz) + " MHz"
+  const std::string low = b.low_mhz ? "from " + fig(*b.low_mhz) + " MHz"
                                     : "none below " + fig(f / analysis::kBandSearchSpan) + " MHz";
-  const std::string high = b.high_mhz ? fig(*b.high_mhz) + " MHz"
+  const std::string high = b.high_mhz ? "up to " + fig(*b.high_mhz) + " MHz"
                                       : "none above " + fig(f * analysis::kBandSearchSpan) + " MHz";
-  out << line("  2:1 bandwidth        %s to %s", low.c_str(), high.c_str());
+  out << line("  2:1 bandwidth        %s, %s", low.c_str(), high.c_str());
 }
 
 void write_network(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
