@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/design_point.hpp"
 #include "analysis/impedance.hpp"
 
 namespace pilnet::cli {
@@ -47,11 +48,12 @@ std::string fig(double x) {
 }
 
 void write_inputs(std::ostream& out, const DesignState& s) {
-  auto in = [](Real r) { return static_cast<double>(static_cast<long double>(r)); };
+  using analysis::value_of;
   out << "Inputs\n"
-      << line("  F %.7g MHz   P %.7g W   V %.7g V peak   R3 %.7g ohms", in(s.F), in(s.P), in(s.V),
-              in(s.R3))
-      << line("  THETA %.7g deg   BETA %.7g deg   QI %.7g", in(s.THETA), in(s.BETA), in(s.QI));
+      << line("  F %.7g MHz   P %.7g W   V %.7g V peak   R3 %.7g ohms", value_of(s.F),
+              value_of(s.P), value_of(s.V), value_of(s.R3))
+      << line("  THETA %.7g deg   BETA %.7g deg   QI %.7g", value_of(s.THETA), value_of(s.BETA),
+              value_of(s.QI));
 }
 
 void write_screen(std::ostream& out, const DesignReport& r) {
@@ -79,7 +81,7 @@ void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a) {
 }
 
 void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
-  const double f = static_cast<double>(static_cast<long double>(s.F));
+  const double f = analysis::value_of(s.F);
   out << line("\n  SWR at F against R1  %.3f", a.swr);
   if (!a.bandwidth_2to1) {
     out << "  2:1 bandwidth        none: the SWR at F is already 2 or more\n";
@@ -96,7 +98,7 @@ void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::Ne
 void write_network(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
   const analysis::Stresses& st = a.power;
   out << line("\nThe network built with these values, %s W in the load",
-              fig(static_cast<double>(static_cast<long double>(s.P))).c_str())
+              fig(analysis::value_of(s.P)).c_str())
       << "(solved exactly, each coil with the loss resistance X/QI)\n"
       << line("  Anode drive          %s V peak", fig(st.anode_v_peak).c_str())
       << line("  Input power          %s W", fig(st.input_power_w).c_str())
