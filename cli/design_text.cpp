@@ -68,8 +68,13 @@ void write_screen(std::ostream& out, const DesignReport& r) {
 }
 
 void write_part(std::ostream& out, const char* name, const analysis::PartStress& p, bool coil) {
-  out << line("  %-6s %12s V %12s A %12s %12s", name, fig(p.v_peak).c_str(), fig(p.i_rms).c_str(),
-              fig(p.kvar).c_str(), coil ? (fig(p.loss_w) + " W").c_str() : "");
+  std::string text = line("  %-6s %12s V %12s A %12s", name, fig(p.v_peak).c_str(),
+                          fig(p.i_rms).c_str(), fig(p.kvar).c_str());
+  if (coil) {
+    text.pop_back();
+    text += line(" %10s W", fig(p.loss_w).c_str());
+  }
+  out << text;
 }
 
 void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a) {
