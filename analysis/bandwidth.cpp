@@ -1,5 +1,6 @@
 #include "analysis/bandwidth.hpp"
 
+#include <algorithm>
 #include <boost/math/tools/roots.hpp>
 #include <cmath>
 #include <cstdint>

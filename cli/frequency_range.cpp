@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cli/number_argument.hpp"
+#include "model/real.hpp"
 
 namespace pilnet::cli {
 namespace {
@@ -36,10 +37,11 @@ bool FrequencyRange::given() const {
 }
 
 FrequencySteps FrequencyRange::resolve(double f_mhz) const {
-  const double from =
-      from_.empty() ? f_mhz / kDefaultSpan : static_cast<double>(number_value(from_));
-  const double to = to_.empty() ? f_mhz * kDefaultSpan : static_cast<double>(number_value(to_));
-  if (!(from > 0)) throw CLI::ValidationError("--from", "must be above 0 MHz");
+  auto value = [](const std::string& text) { return static_cast<double>(number_value(text)); };
+  const double from = from_.empty() ? f_mhz / kDefaultSpan : value(from_);
+  const double to = to_.empty() ? f_mhz * kDefaultSpan : value(to_);
+  // Also a frequency too small for the 6-byte form, which would hold it as 0.
+  if (!(Real(from) > 0)) throw CLI::ValidationError("--from", "must be above 0 MHz");
   if (!(from < to)) throw CLI::ValidationError("--to", "must be above --from");
   return {from, to, points_};
 }

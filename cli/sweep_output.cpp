@@ -1,6 +1,7 @@
 #include "cli/sweep_output.hpp"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -40,7 +41,12 @@ void write_text(std::ostream& out, const std::vector<analysis::SweepPoint>& rows
   for (const analysis::SweepPoint& p : rows) {
     const std::array<double, 6> values = columns(p);
     for (std::size_t i = 0; i < values.size(); ++i) {
-      std::snprintf(cell, sizeof cell, csv ? "%.17g" : i == 0 ? "%.9g" : "%.6g", values[i]);
+      if (csv) {
+        // The shortest text that reads back as the same double, as in the JSON.
+        *std::to_chars(cell, cell + sizeof cell - 1, values[i]).ptr = '\0';
+      } else {
+        std::snprintf(cell, sizeof cell, i == 0 ? "%.9g" : "%.6g", values[i]);
+      }
       append_cell(text, i, csv, cell);
     }
     text += '\n';

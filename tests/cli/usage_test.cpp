@@ -47,6 +47,7 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
       {with(with({"sweep"}, reference_inputs()), {"--points"}), "--points"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "0"}), "--from"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "-1"}), "--from"},
+      {with(with({"sweep"}, reference_inputs()), {"--from", "1e-300"}), "--from"},  // held as 0
       {with(with({"sweep"}, reference_inputs()), {"--from", "4", "--to", "3"}), "--to"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "3", "--to", "3"}), "--to"},
       {with(with({"sweep"}, reference_inputs()), {"--to", "x"}), "--to"},
