@@ -1,18 +1,12 @@
 // The network model against a circuit simulator: the tune-up network written
 // as a netlist and analysed by ngspice in batch mode.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,45 +14,13 @@
 #include "model/harmonic_rejection.hpp"
 #include "model/input_impedance.hpp"
 #include "tests/model/design_examples.hpp"
-
-extern char** environ;
+#include "tests/ngspice/ngspice_run.hpp"
 
 namespace pilnet {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Inputs;
-
-std::optional<fs::path> find_on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return std::nullopt;
-  std::stringstream dirs(path);
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    if (dir.empty()) continue;
-    const fs::path candidate = fs::path(dir) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
-}
-
-// A fresh directory of our own, removed with everything in it.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "pilnet-ngspice-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string number(long double x) {
   char text[64];
@@ -113,15 +75,13 @@ struct Simulated {
 class NgspiceCrossCheck : public testing::Test {
  protected:
   void SetUp() override {
-    ngspice_ = find_on_path("ngspice");
-    if (!ngspice_)
-      GTEST_SKIP() << "ngspice is not on PATH: the circuit simulator cross-check "
-                      "needs it (Debian package ngspice)";
+    ngspice_ = test::find_on_path("ngspice");
+    if (!ngspice_) GTEST_SKIP() << test::kNoNgspice;
     ASSERT_FALSE(directory_.path().empty()) << "no temporary directory";
   }
 
-  // Runs ngspice on the network in our own directory, with fixed arguments and
-  // no shell, and reads the one row it writes.
+  // Runs ngspice on the network in our own directory and reads the one row it
+  // writes.
   Simulated simulate(const Network& n) {
     {
       std::ofstream out(directory_.path() / "network.cir");
@@ -129,26 +89,11 @@ class NgspiceCrossCheck : public testing::Test {
     }
     std::error_code ignored;
     fs::remove(directory_.path() / "result.txt", ignored);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, directory_.path().c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "ngspice.log", O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    char arg0[] = "ngspice", batch[] = "-b", no_init[] = "-n", file[] = "network.cir";
-    char* argv[] = {arg0, batch, no_init, file, nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ngspice_->c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int status = test::run_ngspice(*ngspice_, directory_.path(), {"-b", "-n", "network.cir"});
     Simulated r{NAN, NAN, NAN, NAN};
-    EXPECT_EQ(spawned, 0) << "cannot start " << *ngspice_;
-    if (spawned != 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "ngspice failed, see its log:\n"
-        << std::ifstream(directory_.path() / "ngspice.log").rdbuf();
+    EXPECT_EQ(status, 0) << "ngspice failed, see its log:\n"
+                         << test::ngspice_log(directory_.path());
+    if (status != 0) return r;
     std::ifstream in(directory_.path() / "result.txt");
     std::string header;
     std::getline(in, header);
@@ -159,7 +104,7 @@ class NgspiceCrossCheck : public testing::Test {
   }
 
   std::optional<fs::path> ngspice_;
-  TemporaryDirectory directory_;
+  test::TemporaryDirectory directory_;
 };
 
 struct Design {
