@@ -8,32 +8,31 @@
 #include <numbers>
 #include <vector>
 
+#include "analysis/design_point.hpp"
 #include "tests/analysis/reference_ladder.hpp"
-#include "tests/model/design_examples.hpp"
 
 namespace pilnet {
 namespace {
 
 using analysis::Complex;
+using analysis::DesignInputs;
 using analysis::Match;
 using analysis::Network;
-using test::Inputs;
+
+constexpr DesignInputs kReference{3.5L, 400, 2000, 50, 135, 60, 200};
 
 struct Design {
   const char* what;
-  Inputs in;
+  DesignInputs in;
 };
 
 const Design kDesigns[] = {
-    {"reference", {}},
-    {"lower limits",
-     {.F = 0.1L, .P = 10, .V = 100, .R3 = 1, .THETA = 90.001L, .BETA = 0.001L, .QI = 40}},
-    {"upper limits",
-     {.F = 35, .P = 1500, .V = 3000, .R3 = 600, .THETA = 175, .BETA = 88, .QI = 999999.9L}},
-    {"Pi section stepping down to 5 ohms",
-     {.F = 14.2L, .P = 1000, .V = 100, .R3 = 50, .THETA = 120, .BETA = 30, .QI = 100}},
-    {"mid range", {.F = 7.1L, .P = 100, .V = 800, .R3 = 75, .THETA = 160, .BETA = 10, .QI = 500}},
-    {"lossy coils at 160 m", {.F = 1.8L, .THETA = 175, .QI = 40}},
+    {"reference", kReference},
+    {"lower limits", {0.1L, 10, 100, 1, 90.001L, 0.001L, 40}},
+    {"upper limits", {35, 1500, 3000, 600, 175, 88, 999999.9L}},
+    {"Pi section stepping down to 5 ohms", {14.2L, 1000, 100, 50, 120, 30, 100}},
+    {"mid range", {7.1L, 100, 800, 75, 160, 10, 500}},
+    {"lossy coils at 160 m", {1.8L, 400, 2000, 50, 175, 60, 40}},
 };
 
 struct Designed {
@@ -41,17 +40,11 @@ struct Designed {
   double f, r1, r3;
 };
 
-Designed designed(const Inputs& in) {
-  const DesignState s = test::after_chain(in);
-  const auto d = [](Real x) { return static_cast<double>(static_cast<long double>(x)); };
-  Network n;
-  n.c1_pf = d(s.C1);
-  n.l1_uh = d(s.L1);
-  n.c2_pf = d(s.C2);
-  n.l2_uh = d(s.L2);
-  n.load = d(s.R3);
-  n.qi = d(s.QI);
-  return {n, d(s.F), d(s.R1), d(s.R3)};
+Designed designed(const DesignInputs& in) {
+  const DesignState s = analysis::design_from(in, nullptr);
+  const Network n = analysis::network_of(s);
+  return {n, static_cast<double>(static_cast<long double>(s.F)),
+          static_cast<double>(static_cast<long double>(s.R1)), n.load.real()};
 }
 
 Complex load_on_circle(double r3, double swr, double phase_deg) {
@@ -128,7 +121,7 @@ TEST(Match, FindsWhatAScanOfC2Finds) {
 // Where the two pairs close in on each other (the edge of the matched part of
 // the circle), both are still found: a pair far closer than any sampling grid.
 TEST(Match, FindsAPairOfCloseRoots) {
-  const Designed d = designed({});
+  const Designed d = designed(kReference);
   // Between 270 and 275 degrees the SWR 3 circle leaves the matchable region.
   double matched = 270, unmatched = 275;
   ASSERT_EQ(analysis::all_matches(d.n, load_on_circle(d.r3, 3, matched), d.f, d.r1).size(), 2u);
@@ -150,13 +143,13 @@ TEST(Match, FindsAPairOfCloseRoots) {
 // The design load at the design frequency gives back the design's C1 and C2:
 // exactly in the limit of lossless coils, within a little with QI 200.
 TEST(Match, TheDesignLoadGivesTheDesignValues) {
-  const Designed lossy = designed({});
+  const Designed lossy = designed(kReference);
   const auto m = analysis::match(lossy.n, lossy.n.load, lossy.f, lossy.r1);
   ASSERT_TRUE(m);
   EXPECT_NEAR(m->c1_pf / lossy.n.c1_pf, 1, 0.02);
   EXPECT_NEAR(m->c2_pf / lossy.n.c2_pf, 1, 0.02);
 
-  const Designed ideal = designed({.QI = 999999.9L});
+  const Designed ideal = designed({3.5L, 400, 2000, 50, 135, 60, 999999.9L});
   const auto exact = analysis::match(ideal.n, ideal.n.load, ideal.f, ideal.r1);
   ASSERT_TRUE(exact);
   EXPECT_NEAR(exact->c1_pf / ideal.n.c1_pf, 1, 1e-5);
@@ -165,7 +158,7 @@ TEST(Match, TheDesignLoadGivesTheDesignValues) {
 
 // Of two pairs, match takes the one whose C2 lies nearest the design's.
 TEST(Match, ChoosesThePairNearestTheDesignC2) {
-  Designed d = designed({});
+  Designed d = designed(kReference);
   const Complex load = load_on_circle(d.r3, 2, 180);
   const std::vector<Match> pairs = analysis::all_matches(d.n, load, d.f, d.r1);
   ASSERT_EQ(pairs.size(), 2u);
@@ -179,7 +172,7 @@ TEST(Match, ChoosesThePairNearestTheDesignC2) {
 
 // Inputs no network can match are unmatched, not a crash or a wrong pair.
 TEST(Match, DegenerateInputsAreUnmatched) {
-  const Designed d = designed({});
+  const Designed d = designed(kReference);
   const double nan = std::nan("");
   EXPECT_FALSE(analysis::match(d.n, d.n.load, 0, d.r1));
   EXPECT_FALSE(analysis::match(d.n, d.n.load, -3.5, d.r1));
