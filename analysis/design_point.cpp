@@ -25,11 +25,6 @@ const std::array<Input, 7> kInputs{{
     {"QI", &DesignInputs::QI, kLimitQI, TestOrder::LowerFirst},
 }};
 
-// Exact: a stored value has 40 significant bits.
-double wide(Real r) {
-  return static_cast<double>(static_cast<long double>(r));
-}
-
 }  // namespace
 
 DesignState design_from(const DesignInputs& in, std::vector<LimitChange>* changes) {
@@ -53,12 +48,12 @@ DesignState design_from(const DesignInputs& in, std::vector<LimitChange>* change
 
 Network network_of(const DesignState& s) {
   Network n;
-  n.c1_pf = wide(s.C1);
-  n.l1_uh = wide(s.L1);
-  n.c2_pf = wide(s.C2);
-  n.l2_uh = wide(s.L2);
-  n.load = wide(s.R3);
-  n.qi = wide(s.QI);
+  n.c1_pf = value_of(s.C1);
+  n.l1_uh = value_of(s.L1);
+  n.c2_pf = value_of(s.C2);
+  n.l2_uh = value_of(s.L2);
+  n.load = value_of(s.R3);
+  n.qi = value_of(s.QI);
   return n;
 }
 

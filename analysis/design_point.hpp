@@ -32,6 +32,11 @@ struct LimitChange {
 // appended to *changes, in the order of the prompts, when changes is not null.
 DesignState design_from(const DesignInputs& in, std::vector<LimitChange>* changes);
 
+// A stored value as a double: exact, since it has 40 significant bits.
+inline double value_of(Real r) {
+  return static_cast<double>(static_cast<long double>(r));
+}
+
 // The network built with the design's stored C1, L1, C2, L2, the load R3 and QI.
 Network network_of(const DesignState& s);
 

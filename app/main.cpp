@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
 #include "app/program.hpp"
+#include "cli/run_cli.hpp"
 #include "console/console.hpp"
 #include "console/ncurses_terminal.hpp"
 #include "console/program_end.hpp"
@@ -22,7 +24,21 @@ extern "C" const char* __lsan_default_options() {
 }
 #endif
 
-int main() {
+// With arguments, a command that reports on standard output; the terminal is
+// never touched.
+int run_command(int argc, char** argv) {
+  try {
+    return pilnet::cli::run_cli(argc, argv, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pilnet: %s\n", e.what());
+  } catch (...) {
+    std::fputs("pilnet: unexpected error\n", stderr);
+  }
+  return 70;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1) return run_command(argc, argv);
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs("pilnet: standard input and output must be a terminal\n", stderr);
     return 1;

@@ -1,0 +1,45 @@
+#include "analysis/network_analysis.hpp"
+
+#include <cmath>
+
+#include "analysis/design_point.hpp"
+
+namespace pilnet::analysis {
+namespace {
+
+bool finite(const Stresses& st) {
+  for (const double x :
+       {st.anode_v_peak, st.input_power_w, st.c1.v_peak, st.c1.i_rms, st.c1.kvar, st.l1.v_peak,
+        st.l1.i_rms, st.l1.kvar, st.l1.loss_w, st.c2.v_peak, st.c2.i_rms, st.c2.kvar, st.l2.v_peak,
+        st.l2.i_rms, st.l2.kvar, st.l2.loss_w, st.load_v_peak, st.load_i_rms}) {
+    if (!std::isfinite(x)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<NetworkAnalysis> analyse_network(const DesignState& s) {
+  for (const Real r : {s.R1, s.C1, s.L1, s.C2, s.L2}) {
+    if (!r.defined()) return std::nullopt;
+  }
+  const Network n = network_of(s);
+  const double f = value_of(s.F);
+  const double p = value_of(s.P);
+  const double r1 = value_of(s.R1);
+
+  NetworkAnalysis a;
+  a.power = stresses(n, f, p);
+  const Solution sol = solve(n, f);
+  a.zin = sol.zin;
+  a.efficiency = p / a.power.input_power_w;
+  a.q_loaded = r1 / std::abs(sol.e.z_c1.imag());
+  a.q_stored_energy = (a.power.l1.kvar + a.power.l2.kvar) * 1000 / a.power.input_power_w;
+  if (!finite(a.power) || !std::isfinite(a.zin.real()) || !std::isfinite(a.zin.imag()) ||
+      !std::isfinite(a.q_loaded)) {
+    return std::nullopt;
+  }
+  return a;
+}
+
+}  // namespace pilnet::analysis

@@ -1,0 +1,28 @@
+// The designed network as built: solved exactly at the design frequency with
+// lossy coils and the design's power in the load.
+#pragma once
+
+#include <optional>
+
+#include "analysis/ladder.hpp"
+#include "analysis/stress.hpp"
+#include "model/design_state.hpp"
+
+namespace pilnet::analysis {
+
+struct NetworkAnalysis {
+  Stresses power;     // at F, with P watts in the load
+  double efficiency;  // power in the load over the power the anode delivers
+  Complex zin;        // impedance presented at the anode
+  // Loaded Q as the handbooks define it, the anode load over the reactance of
+  // C1: R1 / XC1.
+  double q_loaded;
+  // Q by stored energy: the reactive power of L1 and L2 over the input power.
+  double q_stored_energy;
+};
+
+// Nothing when R1 or one of C1, L1, C2, L2 is undefined, or when the solution
+// is not finite.
+std::optional<NetworkAnalysis> analyse_network(const DesignState& s);
+
+}  // namespace pilnet::analysis

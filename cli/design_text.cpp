@@ -1,0 +1,108 @@
+#include "cli/design_text.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "analysis/impedance.hpp"
+
+namespace pilnet::cli {
+namespace {
+
+struct Caption {
+  std::string_view key, unit, text;
+};
+
+constexpr std::array<Caption, 16> kCaptions{{
+    {"C1", "pF", "tune capacitor"},
+    {"L1", "uH", "Pi-section inductance"},
+    {"C2", "pF", "load capacitor"},
+    {"L2", "uH", "L-section inductance"},
+    {"P1", "W", "power lost in L1"},
+    {"P2", "W", "power lost in L2"},
+    {"VP", "V", "peak voltage on C2"},
+    {"R1", "ohms", "ideal anode load, zero angle"},
+    {"INPUTZ", "ohms", "actual anode load"},
+    {"INPUTA", "deg", "actual impedance angle"},
+    {"EFF", "%", "power transfer efficiency, Pout/Pin"},
+    {"PLOSS", "W", "power lost in the coils"},
+    {"PHASE", "deg", "overall phase shift"},
+    {"Q", "", "network operating Q"},
+    {"H2", "dB", "2nd harmonic rejection"},
+    {"H3", "dB", "3rd harmonic rejection"},
+}};
+
+// printf into a string, for one report line.
+template <typename... Args>
+std::string line(const char* format, Args... args) {
+  char text[128];
+  std::snprintf(text, sizeof text, format, args...);
+  return std::string(text) + '\n';
+}
+
+// Five significant figures: enough to buy parts by, short enough to read.
+std::string fig(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.5g", x);
+  return text;
+}
+
+void write_inputs(std::ostream& out, const DesignState& s) {
+  auto in = [](Real r) { return static_cast<double>(static_cast<long double>(r)); };
+  out << "Inputs\n"
+      << line("  F %.7g MHz   P %.7g W   V %.7g V peak   R3 %.7g ohms", in(s.F), in(s.P), in(s.V),
+              in(s.R3))
+      << line("  THETA %.7g deg   BETA %.7g deg   QI %.7g", in(s.THETA), in(s.BETA), in(s.QI));
+}
+
+void write_screen(std::ostream& out, const DesignReport& r) {
+  out << "\nThe design as the results panel shows it\n";
+  for (const Caption& c : kCaptions) {
+    const std::string text = screen_text(panel_field(c.key), r.s);
+    out << line("  %-7.*s %9s %-5.*s %.*s", static_cast<int>(c.key.size()), c.key.data(),
+                text.c_str(), static_cast<int>(c.unit.size()), c.unit.data(),
+                static_cast<int>(c.text.size()), c.text.data());
+  }
+  if (!r.explanation.empty()) out << "  " << r.explanation << '\n';
+}
+
+void write_part(std::ostream& out, const char* name, const analysis::PartStress& p, bool coil) {
+  out << line("  %-6s %12s V %12s A %12s %12s", name, fig(p.v_peak).c_str(), fig(p.i_rms).c_str(),
+              fig(p.kvar).c_str(), coil ? (fig(p.loss_w) + " W").c_str() : "");
+}
+
+void write_network(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
+  const analysis::Stresses& st = a.power;
+  out << line("\nThe network built with these values, %s W in the load",
+              fig(static_cast<double>(static_cast<long double>(s.P))).c_str())
+      << "(solved exactly, each coil with the loss resistance X/QI)\n"
+      << line("  Anode drive          %s V peak", fig(st.anode_v_peak).c_str())
+      << line("  Input power          %s W", fig(st.input_power_w).c_str())
+      << line("  Efficiency           %.2f %%, Pout/Pin", a.efficiency * 100)
+      << line("  Input impedance      R %s  X %s  |Z| %s ohms, angle %s deg",
+              fig(a.zin.real()).c_str(), fig(a.zin.imag()).c_str(), fig(std::abs(a.zin)).c_str(),
+              fig(analysis::angle_deg(a.zin)).c_str())
+      << line("\n  %-6s %14s %14s %12s %12s", "Part", "peak volts", "rms current", "kvar", "loss");
+  write_part(out, "C1", st.c1, false);
+  write_part(out, "L1", st.l1, true);
+  write_part(out, "C2", st.c2, false);
+  write_part(out, "L2", st.l2, true);
+  out << line("  %-6s %12s V %12s A", "Load", fig(st.load_v_peak).c_str(),
+              fig(st.load_i_rms).c_str())
+      << line("\n  Loaded Q (R1/XC1)    %s", fig(a.q_loaded).c_str())
+      << line("  Q by stored energy   %s  (reactive power of L1 and L2 over input power)",
+              fig(a.q_stored_energy).c_str());
+}
+
+}  // namespace
+
+void write_design_text(std::ostream& out, const DesignReport& r) {
+  write_inputs(out, r.s);
+  write_screen(out, r);
+  if (r.network) {
+    write_network(out, r.s, *r.network);
+  } else {
+    out << "\nNo network analysis: the design has no component values to build it from.\n";
+  }
+}
+
+}  // namespace pilnet::cli

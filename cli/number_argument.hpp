@@ -1,0 +1,25 @@
+// Numbers on the command line, read with the syntax of the entry prompts and
+// held as the design holds them.
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
+
+namespace pilnet::cli {
+
+// Adds an option or positional (by CLI11 name) whose text must be a number the
+// 6-byte real can hold; anything else is a usage error naming it.
+CLI::Option* add_number(CLI::App& command, const std::string& name, std::string& text,
+                        const std::string& description);
+
+// The value of a text that add_number accepted.
+long double number_value(const std::string& text);
+
+// A bound or similar figure as a short decimal: "0.1", "999999.9", "35".
+std::string short_decimal(long double x);
+
+}  // namespace pilnet::cli

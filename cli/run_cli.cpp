@@ -1,0 +1,65 @@
+#include "cli/run_cli.hpp"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cli/design_command.hpp"
+#include "console/number_read.hpp"
+
+namespace pilnet::cli {
+namespace {
+
+// CLI11 joins some messages over lines; a usage error is one line.
+std::string one_line(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// CLI11 takes "-5" for a number but "-.5" for an option "-.": written "-0.5"
+// it is the same number to the reader, and CLI11 sees a number.
+std::vector<std::string> with_negative_fractions_spelt_out(int argc, const char* const* argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::string& arg : args) {
+    if (arg.starts_with("-.") && parse_real(arg)) arg.insert(1, "0");
+  }
+  std::reverse(args.begin(), args.end());  // CLI11 takes them last first
+  return args;
+}
+
+}  // namespace
+
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const Streams io{out, err};
+  CLI::App app(
+      "pilnet designs the Pi-L output network of an RF power amplifier. Without arguments it "
+      "runs full screen; with a command it reports on standard output.",
+      "pilnet");
+  app.set_help_flag();
+  app.set_help_all_flag("-h,--help", "print the usage of every command and exit");
+  app.set_version_flag("--version", "pilnet " PILNET_VERSION);
+  app.require_subcommand(1);
+  add_design_command(app, io);
+  try {
+    app.parse(with_negative_fractions_spelt_out(argc, argv));
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "pilnet: " << one_line(e.what()) << '\n';
+    return kExitUsage;
+  }
+  return 0;
+}
+
+}  // namespace pilnet::cli

@@ -1,0 +1,16 @@
+// The command line: pilnet with arguments.
+#pragma once
+
+#include <ostream>
+
+namespace pilnet::cli {
+
+// Exit codes besides 0.
+inline constexpr int kExitUsage = 2;
+
+// Parses the arguments and runs the command they name. Returns the exit code:
+// 0 when done (also for --help and --version), kExitUsage for a usage error,
+// which leaves out untouched and writes one line on err.
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace pilnet::cli
