@@ -34,7 +34,15 @@ bool finite(const Stresses& s) {
 
 Complex load_on_circle(double r3_ohm, double swr, double phase_deg) {
   const double rho = (swr - 1) / (swr + 1);
-  const Complex gamma = std::polar(rho, phase_deg * std::numbers::pi / 180);
+  // Exact at the quarter turns, so that the real loads of the circle (phase 0
+  // and 180) carry no rounding reactance.
+  const double quarters = phase_deg / 90;
+  Complex turn = std::polar(1.0, phase_deg * std::numbers::pi / 180);
+  if (quarters == std::floor(quarters)) {
+    constexpr Complex kQuarterTurns[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    turn = kQuarterTurns[static_cast<long long>(std::fmod(quarters, 4) + 4) % 4];
+  }
+  const Complex gamma = rho * turn;
   return r3_ohm * (1.0 + gamma) / (1.0 - gamma);
 }
 

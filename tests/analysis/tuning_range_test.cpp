@@ -120,7 +120,7 @@ TEST(TuningRange, WorstStressesAreTheGreatestOverTheMatchedLoads) {
 // nothing, and says so rather than reporting figures of undefined values.
 TEST(TuningRange, AnUndefinedDesignMatchesNothing) {
   const TuningRange r =
-      tuning_range(design_from({3.5L, 400, 1e20L, 50, 135, 60, 200}, nullptr), 2, 8);
+      tuning_range(design_from({3.5L, 400, 1e30L, 50, 135, 60, 200}, nullptr), 2, 8);
   EXPECT_EQ(r.unmatched, 8);
   EXPECT_FALSE(r.c1);
   EXPECT_FALSE(r.c2);
