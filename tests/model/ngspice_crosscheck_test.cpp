@@ -1,18 +1,11 @@
 // The network model against a circuit simulator: the tune-up network written
 // as a netlist and analysed by ngspice in batch mode.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,51 +13,13 @@
 #include "model/harmonic_rejection.hpp"
 #include "model/input_impedance.hpp"
 #include "tests/model/design_examples.hpp"
-
-extern char** environ;
+#include "tests/support/ngspice.hpp"
 
 namespace pilnet {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Inputs;
-
-std::optional<fs::path> find_on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return std::nullopt;
-  std::stringstream dirs(path);
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    if (dir.empty()) continue;
-    const fs::path candidate = fs::path(dir) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
-}
-
-// A fresh directory of our own, removed with everything in it.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "pilnet-ngspice-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string number(long double x) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.21Lg", x);
-  return text;
-}
 
 // The working network at one frequency: C1, L1 with a series loss resistance
 // (none when l1_loss is 0), C2, L2 with its series loss resistance, the load.
@@ -78,18 +33,18 @@ struct Network {
 std::string netlist(const Network& n) {
   std::string text = "pilnet working network\n";
   text += "V1 in 0 DC 0 AC 1\n";
-  text += "C1 in 0 " + number(n.c1) + "\n";
+  text += "C1 in 0 " + test::spice_number(n.c1) + "\n";
   if (n.l1_loss > 0) {
-    text += "L1 in a " + number(n.l1) + "\n";
-    text += "RL1 a junction " + number(n.l1_loss) + "\n";
+    text += "L1 in a " + test::spice_number(n.l1) + "\n";
+    text += "RL1 a junction " + test::spice_number(n.l1_loss) + "\n";
   } else {
-    text += "L1 in junction " + number(n.l1) + "\n";
+    text += "L1 in junction " + test::spice_number(n.l1) + "\n";
   }
-  text += "C2 junction 0 " + number(n.c2) + "\n";
-  text += "L2 junction b " + number(n.l2) + "\n";
-  text += "RL2 b out " + number(n.l2_loss) + "\n";
-  text += "RLOAD out 0 " + number(n.load) + "\n";
-  text += ".ac lin 1 " + number(n.hertz) + " " + number(n.hertz) + "\n";
+  text += "C2 junction 0 " + test::spice_number(n.c2) + "\n";
+  text += "L2 junction b " + test::spice_number(n.l2) + "\n";
+  text += "RL2 b out " + test::spice_number(n.l2_loss) + "\n";
+  text += "RLOAD out 0 " + test::spice_number(n.load) + "\n";
+  text += ".ac lin 1 " + test::spice_number(n.hertz) + " " + test::spice_number(n.hertz) + "\n";
   text +=
       ".control\n"
       "set wr_singlescale\n"
@@ -110,46 +65,15 @@ struct Simulated {
   long double junction_ratio;         // junction voltage over input voltage
 };
 
-class NgspiceCrossCheck : public testing::Test {
+class NgspiceCrossCheck : public test::NgspiceTest {
  protected:
-  void SetUp() override {
-    ngspice_ = find_on_path("ngspice");
-    if (!ngspice_)
-      GTEST_SKIP() << "ngspice is not on PATH: the circuit simulator cross-check "
-                      "needs it (Debian package ngspice)";
-    ASSERT_FALSE(directory_.path().empty()) << "no temporary directory";
-  }
-
-  // Runs ngspice on the network in our own directory, with fixed arguments and
-  // no shell, and reads the one row it writes.
+  // Runs ngspice on the network and reads the one row it writes.
   Simulated simulate(const Network& n) {
-    {
-      std::ofstream out(directory_.path() / "network.cir");
-      out << netlist(n);
-    }
     std::error_code ignored;
-    fs::remove(directory_.path() / "result.txt", ignored);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, directory_.path().c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "ngspice.log", O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    char arg0[] = "ngspice", batch[] = "-b", no_init[] = "-n", file[] = "network.cir";
-    char* argv[] = {arg0, batch, no_init, file, nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ngspice_->c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    fs::remove(dir() / "result.txt", ignored);
     Simulated r{NAN, NAN, NAN, NAN};
-    EXPECT_EQ(spawned, 0) << "cannot start " << *ngspice_;
-    if (spawned != 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "ngspice failed, see its log:\n"
-        << std::ifstream(directory_.path() / "ngspice.log").rdbuf();
-    std::ifstream in(directory_.path() / "result.txt");
+    if (!NgspiceTest::simulate(netlist(n))) return r;
+    std::ifstream in(dir() / "result.txt");
     std::string header;
     std::getline(in, header);
     long double frequency = 0;
@@ -157,9 +81,6 @@ class NgspiceCrossCheck : public testing::Test {
     EXPECT_TRUE(in) << "no result row from ngspice";
     return r;
   }
-
-  std::optional<fs::path> ngspice_;
-  TemporaryDirectory directory_;
 };
 
 struct Design {
@@ -232,8 +153,8 @@ TEST_F(NgspiceCrossCheck, InputImpedanceAtTheWorkingFrequency) {
     worst_r = std::max(worst_r, r);
     worst_x = std::max(worst_x, x);
   }
-  RecordProperty("worst_error_INPUTR_relative_to_magnitude", number(worst_r));
-  RecordProperty("worst_error_INPUTX_relative_to_magnitude", number(worst_x));
+  RecordProperty("worst_error_INPUTR_relative_to_magnitude", test::spice_number(worst_r));
+  RecordProperty("worst_error_INPUTX_relative_to_magnitude", test::spice_number(worst_x));
 }
 
 // At 2F and 3F the rejection models L1 without loss and takes the voltage
@@ -273,9 +194,9 @@ TEST_F(NgspiceCrossCheck, HarmonicVoltageRatios) {
                              1));
     }
   }
-  RecordProperty("worst_relative_error_junction_ratio", number(worst_junction));
+  RecordProperty("worst_relative_error_junction_ratio", test::spice_number(worst_junction));
   RecordProperty("worst_relative_error_load_ratio_after_the_L2_loss_factor",
-                 number(worst_load_beyond_model));
+                 test::spice_number(worst_load_beyond_model));
 }
 
 }  // namespace
