@@ -4,6 +4,8 @@
 
 #include "model/chain.hpp"
 #include "model/limits.hpp"
+#include "model/tuning_steps.hpp"
+#include "model/working_set.hpp"
 
 namespace pilnet::analysis {
 namespace {
@@ -24,6 +26,17 @@ const std::array<Input, 7> kInputs{{
     {"BETA", &DesignInputs::BETA, kLimitBETA, TestOrder::UpperFirst},
     {"QI", &DesignInputs::QI, kLimitQI, TestOrder::LowerFirst},
 }};
+
+Network built(Real c1, Real l1, Real c2, Real l2, Real load, Real qi) {
+  Network n;
+  n.c1_pf = value_of(c1);
+  n.l1_uh = value_of(l1);
+  n.c2_pf = value_of(c2);
+  n.l2_uh = value_of(l2);
+  n.load = value_of(load);
+  n.qi = value_of(qi);
+  return n;
+}
 
 }  // namespace
 
@@ -47,14 +60,14 @@ DesignState design_from(const DesignInputs& in, std::vector<LimitChange>* change
 }
 
 Network network_of(const DesignState& s) {
-  Network n;
-  n.c1_pf = value_of(s.C1);
-  n.l1_uh = value_of(s.L1);
-  n.c2_pf = value_of(s.C2);
-  n.l2_uh = value_of(s.L2);
-  n.load = value_of(s.R3);
-  n.qi = value_of(s.QI);
-  return n;
+  return built(s.C1, s.L1, s.C2, s.L2, s.R3, s.QI);
+}
+
+Network tuneup_network_of(const DesignState& s) {
+  DesignState w = s;
+  RESTOREVALUES(w);
+  apply_tuning_floors(w);
+  return built(w.CC1, w.LL1, w.CC2, w.LL2, w.RR, w.QI);
 }
 
 }  // namespace pilnet::analysis

@@ -40,4 +40,9 @@ inline double value_of(Real r) {
 // The network built with the design's stored C1, L1, C2, L2, the load R3 and QI.
 Network network_of(const DesignState& s);
 
+// The network as the tune-up screen holds it when it opens: the working set
+// restored from the design, with the tune-up floors applied (they lift an L2
+// below 0.001 uH), the load RR and QI.
+Network tuneup_network_of(const DesignState& s);
+
 }  // namespace pilnet::analysis

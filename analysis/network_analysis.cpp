@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/design_point.hpp"
+#include "analysis/impedance.hpp"
 
 namespace pilnet::analysis {
 namespace {
@@ -19,10 +20,15 @@ bool finite(const Stresses& st) {
 
 }  // namespace
 
-std::optional<NetworkAnalysis> analyse_network(const DesignState& s) {
+bool has_network(const DesignState& s) {
   for (const Real r : {s.R1, s.C1, s.L1, s.C2, s.L2}) {
-    if (!r.defined()) return std::nullopt;
+    if (!r.defined()) return false;
   }
+  return true;
+}
+
+std::optional<NetworkAnalysis> analyse_network(const DesignState& s) {
+  if (!has_network(s)) return std::nullopt;
   const Network n = network_of(s);
   const double f = value_of(s.F);
   const double p = value_of(s.P);
@@ -39,6 +45,9 @@ std::optional<NetworkAnalysis> analyse_network(const DesignState& s) {
       !std::isfinite(a.q_loaded)) {
     return std::nullopt;
   }
+  a.harmonics = harmonic_attenuation(n, f);
+  a.swr = swr(a.zin, r1);
+  a.bandwidth_2to1 = bandwidth_2to1(n, f, r1);
   return a;
 }
 

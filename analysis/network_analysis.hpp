@@ -3,7 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "analysis/bandwidth.hpp"
+#include "analysis/harmonics.hpp"
 #include "analysis/ladder.hpp"
 #include "analysis/stress.hpp"
 #include "model/design_state.hpp"
@@ -19,10 +22,17 @@ struct NetworkAnalysis {
   double q_loaded;
   // Q by stored energy: the reactive power of L1 and L2 over the input power.
   double q_stored_energy;
+  std::vector<HarmonicAttenuation> harmonics;  // 2 to 5
+  double swr;                                  // at F, against R1
+  std::optional<BandEdges> bandwidth_2to1;     // against R1
 };
 
-// Nothing when R1 or one of C1, L1, C2, L2 is undefined, or when the solution
-// is not finite.
+// Whether the design has the values a network is built from and judged by:
+// R1 and C1, L1, C2, L2.
+bool has_network(const DesignState& s);
+
+// Nothing without a network (has_network), or when the solution is not
+// finite.
 std::optional<NetworkAnalysis> analyse_network(const DesignState& s);
 
 }  // namespace pilnet::analysis

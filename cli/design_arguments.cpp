@@ -58,4 +58,8 @@ DesignState DesignArguments::design(std::ostream& err, long double f_mhz) const 
   return s;
 }
 
+DesignState DesignArguments::quiet_design(long double f_mhz) const {
+  return analysis::design_from(inputs(f_mhz), nullptr);
+}
+
 }  // namespace pilnet::cli

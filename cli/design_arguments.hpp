@@ -32,6 +32,10 @@ class DesignArguments {
   // limits changed ("pilnet: F 0.05 raised to the lower limit 0.1").
   DesignState design(std::ostream& err, long double f_mhz = 0) const;
 
+  // The same design without a word: for checking a command's other arguments
+  // against it before anything is written.
+  DesignState quiet_design(long double f_mhz = 0) const;
+
   // The seven as typed, in prompt order; F empty when the command sets it.
   const std::array<std::string, 7>& typed() const { return text_; }
 

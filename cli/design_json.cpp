@@ -27,6 +27,22 @@ Json part(const analysis::PartStress& p, bool coil) {
   return j;
 }
 
+Json harmonics(const std::vector<analysis::HarmonicAttenuation>& hs) {
+  Json j = Json::array();
+  for (const analysis::HarmonicAttenuation& h : hs) {
+    j.push_back({{"n", h.n},
+                 {"equal_voltage_db", number(h.equal_voltage_db)},
+                 {"equal_current_db", number(h.equal_current_db)}});
+  }
+  return j;
+}
+
+Json bandwidth(const std::optional<analysis::BandEdges>& b) {
+  if (!b) return nullptr;
+  auto edge = [](const std::optional<double>& f) { return f ? Json(*f) : Json(nullptr); };
+  return Json::array({edge(b->low_mhz), edge(b->high_mhz)});
+}
+
 Json network(const analysis::NetworkAnalysis& a) {
   const analysis::Stresses& st = a.power;
   return {{"anode_v_peak", st.anode_v_peak},
@@ -42,7 +58,9 @@ Json network(const analysis::NetworkAnalysis& a) {
           {"C2", part(st.c2, false)},
           {"L2", part(st.l2, true)},
           {"load", {{"v_peak", st.load_v_peak}, {"i_rms", st.load_i_rms}}},
-          {"q", {{"loaded", a.q_loaded}, {"stored_energy", a.q_stored_energy}}}};
+          {"q", {{"loaded", a.q_loaded}, {"stored_energy", a.q_stored_energy}}},
+          {"harmonics", harmonics(a.harmonics)},
+          {"bandwidth_2to1_mhz", bandwidth(a.bandwidth_2to1)}};
 }
 
 }  // namespace

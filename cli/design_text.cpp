@@ -70,6 +70,29 @@ void write_part(std::ostream& out, const char* name, const analysis::PartStress&
               fig(p.kvar).c_str(), coil ? (fig(p.loss_w) + " W").c_str() : "");
 }
 
+void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a) {
+  out << "\n  Harmonic attenuation at the load, dB below the carrier\n"
+      << "  harmonic   for equal anode voltage   for equal anode current\n";
+  for (const analysis::HarmonicAttenuation& h : a.harmonics) {
+    out << line("  %5d      %14.1f            %14.1f", h.n, h.equal_voltage_db, h.equal_current_db);
+  }
+}
+
+void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
+  const double f = static_cast<double>(static_cast<long double>(s.F));
+  out << line("\n  SWR at F against R1  %s", fig(a.swr).c_str());
+  if (!a.bandwidth_2to1) {
+    out << "  2:1 bandwidth        none: the SWR at F is already 2 or more\n";
+    return;
+  }
+  const analysis::BandEdges& b = *a.bandwidth_2to1;
+  const std::string low = b.low_mhz ? fig(*b.low_mhz) + " MHz"
+                                    : "none below " + fig(f / analysis::kBandSearchSpan) + " MHz";
+  const std::string high = b.high_mhz ? fig(*b.high_mhz) + " MHz"
+                                      : "none above " + fig(f * analysis::kBandSearchSpan) + " MHz";
+  out << line("  2:1 bandwidth        %s to %s", low.c_str(), high.c_str());
+}
+
 void write_network(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
   const analysis::Stresses& st = a.power;
   out << line("\nThe network built with these values, %s W in the load",
@@ -91,6 +114,8 @@ void write_network(std::ostream& out, const DesignState& s, const analysis::Netw
       << line("\n  Loaded Q (R1/XC1)    %s", fig(a.q_loaded).c_str())
       << line("  Q by stored energy   %s  (reactive power of L1 and L2 over input power)",
               fig(a.q_stored_energy).c_str());
+  write_harmonics(out, a);
+  write_bandwidth(out, s, a);
 }
 
 }  // namespace
@@ -101,7 +126,7 @@ void write_design_text(std::ostream& out, const DesignReport& r) {
   if (r.network) {
     write_network(out, r.s, *r.network);
   } else {
-    out << "\nNo network analysis: the design has no component values to build it from.\n";
+    out << "\nNo network analysis: the design gives no network that can be built.\n";
   }
 }
 

@@ -10,6 +10,8 @@
 #include "cli/bands_command.hpp"
 #include "cli/design_command.hpp"
 #include "cli/range_command.hpp"
+#include "cli/spice_command.hpp"
+#include "cli/sweep_command.hpp"
 #include "console/number_read.hpp"
 
 namespace pilnet::cli {
@@ -44,8 +46,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   app.set_help_flag();
   app.set_help_all_flag("-h,--help", "print the usage of every command and exit");
   app.set_version_flag("--version", "pilnet " PILNET_VERSION);
-  app.require_subcommand(1);
   add_design_command(app, io);
+  add_sweep_command(app, io);
+  add_spice_command(app, io);
   add_range_command(app, io);
   add_bands_command(app, io);
   try {
@@ -61,6 +64,12 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return 0;
   } catch (const CLI::ParseError& e) {
     err << "pilnet: " << one_line(e.what()) << '\n';
+    return kExitUsage;
+  }
+  // Only a word that names no command is left over by CLI11 as an extra
+  // argument; with nothing at all there is no command either.
+  if (app.get_subcommands().empty()) {
+    err << "pilnet: a command is required: design, sweep or spice (see pilnet --help)\n";
     return kExitUsage;
   }
   return 0;

@@ -5,19 +5,27 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "analysis/band_sheet.hpp"
 #include "analysis/design_point.hpp"
 #include "analysis/tuning_range.hpp"
-#include "tests/support/ngspice.hpp"
+#include "tests/ngspice/ngspice_run.hpp"
 
 namespace pilnet::analysis {
 namespace {
 
-using test::spice_number;
+// Every digit a long double holds.
+std::string spice_number(long double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", x);
+  return text;
+}
 
 struct Built {
   std::string what;
@@ -107,12 +115,21 @@ std::vector<Built> band_cases() {
   return built;
 }
 
-class NgspiceMatch : public test::NgspiceTest {
+class NgspiceMatch : public testing::Test {
  protected:
+  void SetUp() override {
+    ngspice_ = test::find_on_path("ngspice");
+    if (!ngspice_) GTEST_SKIP() << test::kNoNgspice;
+    ASSERT_FALSE(dir_.path().empty()) << "no temporary directory";
+  }
+
   void expect_r1(const Built& b) {
     SCOPED_TRACE(b.what);
-    if (!simulate(netlist(b))) return;
-    std::ifstream in(dir() / "result.txt");
+    std::ofstream(dir_.path() / "network.cir") << netlist(b);
+    std::filesystem::remove(dir_.path() / "result.txt");
+    ASSERT_EQ(test::run_ngspice(*ngspice_, dir_.path(), {"-b", "-n", "network.cir"}), 0)
+        << test::ngspice_log(dir_.path());
+    std::ifstream in(dir_.path() / "result.txt");
     std::string header;
     std::getline(in, header);
     long double frequency = 0, r = 0, x = 0;
@@ -122,6 +139,10 @@ class NgspiceMatch : public test::NgspiceTest {
               1e-6L)
         << r << " " << x;
   }
+
+ private:
+  std::optional<std::filesystem::path> ngspice_;
+  test::TemporaryDirectory dir_;
 };
 
 TEST_F(NgspiceMatch, LoadsOfTheSwrCirclePresentR1) {

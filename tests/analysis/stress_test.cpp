@@ -1,5 +1,4 @@
-// Part stresses against a formula set of the test's own: the ladder worked
-// backwards from the load current, in SI units, and scaled to the power.
+// Part stresses against the ladder worked backwards from the load by hand.
 #include "analysis/stress.hpp"
 
 #include <gtest/gtest.h>
@@ -11,39 +10,12 @@
 #include <utility>
 
 #include "analysis/design_point.hpp"
+#include "tests/analysis/ladder_by_hand.hpp"
 
 namespace pilnet::analysis {
 namespace {
 
 using C = std::complex<double>;
-
-// The figures the tests expect, from the load back to the anode.
-struct Expected {
-  C v_a, i_a, v_j, i_c1, i_l1, i_c2, i_load, v_out;
-  C z_l1, z_l2;
-  double xc1, xc2;
-  double k;  // scale from 1 A peak in the load to the power asked for
-};
-
-Expected work_back(const Network& n, double f_mhz, double p_load_w) {
-  const double w = 2 * std::numbers::pi * f_mhz * 1e6;  // rad/s
-  const double xl1 = w * n.l1_uh * 1e-6, xl2 = w * n.l2_uh * 1e-6;
-  Expected e;
-  e.xc1 = 1 / (w * n.c1_pf * 1e-12);
-  e.xc2 = 1 / (w * n.c2_pf * 1e-12);
-  e.z_l1 = {xl1 / n.qi, xl1};
-  e.z_l2 = {xl2 / n.qi, xl2};
-  e.i_load = 1;
-  e.v_out = e.i_load * n.load;
-  e.v_j = e.v_out + e.i_load * e.z_l2;
-  e.i_c2 = e.v_j / C(0, -e.xc2);
-  e.i_l1 = e.i_load + e.i_c2;
-  e.v_a = e.v_j + e.i_l1 * e.z_l1;
-  e.i_c1 = e.v_a / C(0, -e.xc1);
-  e.i_a = e.i_l1 + e.i_c1;
-  e.k = std::sqrt(p_load_w / (n.load.real() / 2));
-  return e;
-}
 
 double rms(C i) {
   return std::abs(i) / std::sqrt(2.0);
@@ -70,7 +42,7 @@ const Design kDesigns[] = {
 
 std::pair<Network, double> network_at_design_frequency(const Design& d) {
   const DesignState s = design_from(d.in, nullptr);
-  return {network_of(s), static_cast<double>(static_cast<long double>(s.F))};
+  return {network_of(s), value_of(s.F)};
 }
 
 TEST(Stresses, MatchTheLadderWorkedBackFromTheLoad) {

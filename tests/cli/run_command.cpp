@@ -4,17 +4,7 @@
 
 #include <sstream>
 
-#include "cli/run_cli.hpp"
-
 namespace pilnet::test {
-
-Run run(const std::vector<std::string>& args) {
-  std::vector<const char*> argv{"pilnet"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int code = cli::run_cli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::string expect_usage_error(const std::vector<std::string>& args) {
   SCOPED_TRACE(testing::PrintToString(args));

@@ -1,20 +1,20 @@
-// One command line run in-process: its exit code and both streams; and
-// helpers to read what it wrote.
+// Helpers to run a command in-process and read what it wrote.
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_run.hpp"
+
 namespace pilnet::test {
 
-struct Run {
-  int code;
-  std::string out, err;
-};
+using Run = cli::test::CliResult;
 
 // argv[0] is "pilnet"; args follow it.
-Run run(const std::vector<std::string>& args);
+inline Run run(const std::vector<std::string>& args) {
+  return cli::test::run_pilnet(args);
+}
 
 // Runs args and expects a usage error: exit 2, nothing on standard output,
 // one line on standard error starting "pilnet: ". Returns that line.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,19 @@
 #include "model/harmonic_rejection.hpp"
 #include "model/input_impedance.hpp"
 #include "tests/model/design_examples.hpp"
-#include "tests/support/ngspice.hpp"
+#include "tests/ngspice/ngspice_run.hpp"
 
 namespace pilnet {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Inputs;
+
+std::string number(long double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", x);
+  return text;
+}
 
 // The working network at one frequency: C1, L1 with a series loss resistance
 // (none when l1_loss is 0), C2, L2 with its series loss resistance, the load.
@@ -33,18 +40,18 @@ struct Network {
 std::string netlist(const Network& n) {
   std::string text = "pilnet working network\n";
   text += "V1 in 0 DC 0 AC 1\n";
-  text += "C1 in 0 " + test::spice_number(n.c1) + "\n";
+  text += "C1 in 0 " + number(n.c1) + "\n";
   if (n.l1_loss > 0) {
-    text += "L1 in a " + test::spice_number(n.l1) + "\n";
-    text += "RL1 a junction " + test::spice_number(n.l1_loss) + "\n";
+    text += "L1 in a " + number(n.l1) + "\n";
+    text += "RL1 a junction " + number(n.l1_loss) + "\n";
   } else {
-    text += "L1 in junction " + test::spice_number(n.l1) + "\n";
+    text += "L1 in junction " + number(n.l1) + "\n";
   }
-  text += "C2 junction 0 " + test::spice_number(n.c2) + "\n";
-  text += "L2 junction b " + test::spice_number(n.l2) + "\n";
-  text += "RL2 b out " + test::spice_number(n.l2_loss) + "\n";
-  text += "RLOAD out 0 " + test::spice_number(n.load) + "\n";
-  text += ".ac lin 1 " + test::spice_number(n.hertz) + " " + test::spice_number(n.hertz) + "\n";
+  text += "C2 junction 0 " + number(n.c2) + "\n";
+  text += "L2 junction b " + number(n.l2) + "\n";
+  text += "RL2 b out " + number(n.l2_loss) + "\n";
+  text += "RLOAD out 0 " + number(n.load) + "\n";
+  text += ".ac lin 1 " + number(n.hertz) + " " + number(n.hertz) + "\n";
   text +=
       ".control\n"
       "set wr_singlescale\n"
@@ -65,15 +72,29 @@ struct Simulated {
   long double junction_ratio;         // junction voltage over input voltage
 };
 
-class NgspiceCrossCheck : public test::NgspiceTest {
+class NgspiceCrossCheck : public testing::Test {
  protected:
-  // Runs ngspice on the network and reads the one row it writes.
+  void SetUp() override {
+    ngspice_ = test::find_on_path("ngspice");
+    if (!ngspice_) GTEST_SKIP() << test::kNoNgspice;
+    ASSERT_FALSE(directory_.path().empty()) << "no temporary directory";
+  }
+
+  // Runs ngspice on the network in our own directory and reads the one row it
+  // writes.
   Simulated simulate(const Network& n) {
+    {
+      std::ofstream out(directory_.path() / "network.cir");
+      out << netlist(n);
+    }
     std::error_code ignored;
-    fs::remove(dir() / "result.txt", ignored);
+    fs::remove(directory_.path() / "result.txt", ignored);
+    const int status = test::run_ngspice(*ngspice_, directory_.path(), {"-b", "-n", "network.cir"});
     Simulated r{NAN, NAN, NAN, NAN};
-    if (!NgspiceTest::simulate(netlist(n))) return r;
-    std::ifstream in(dir() / "result.txt");
+    EXPECT_EQ(status, 0) << "ngspice failed, see its log:\n"
+                         << test::ngspice_log(directory_.path());
+    if (status != 0) return r;
+    std::ifstream in(directory_.path() / "result.txt");
     std::string header;
     std::getline(in, header);
     long double frequency = 0;
@@ -81,6 +102,9 @@ class NgspiceCrossCheck : public test::NgspiceTest {
     EXPECT_TRUE(in) << "no result row from ngspice";
     return r;
   }
+
+  std::optional<fs::path> ngspice_;
+  test::TemporaryDirectory directory_;
 };
 
 struct Design {
@@ -153,8 +177,8 @@ TEST_F(NgspiceCrossCheck, InputImpedanceAtTheWorkingFrequency) {
     worst_r = std::max(worst_r, r);
     worst_x = std::max(worst_x, x);
   }
-  RecordProperty("worst_error_INPUTR_relative_to_magnitude", test::spice_number(worst_r));
-  RecordProperty("worst_error_INPUTX_relative_to_magnitude", test::spice_number(worst_x));
+  RecordProperty("worst_error_INPUTR_relative_to_magnitude", number(worst_r));
+  RecordProperty("worst_error_INPUTX_relative_to_magnitude", number(worst_x));
 }
 
 // At 2F and 3F the rejection models L1 without loss and takes the voltage
@@ -194,9 +218,9 @@ TEST_F(NgspiceCrossCheck, HarmonicVoltageRatios) {
                              1));
     }
   }
-  RecordProperty("worst_relative_error_junction_ratio", test::spice_number(worst_junction));
+  RecordProperty("worst_relative_error_junction_ratio", number(worst_junction));
   RecordProperty("worst_relative_error_load_ratio_after_the_L2_loss_factor",
-                 test::spice_number(worst_load_beyond_model));
+                 number(worst_load_beyond_model));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "tests/support/ngspice.hpp"
+#include "tests/ngspice/ngspice_run.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,50 +38,40 @@ TemporaryDirectory::~TemporaryDirectory() {
   if (!path_.empty()) fs::remove_all(path_, ignored);
 }
 
-std::string run_ngspice(const fs::path& ngspice, const fs::path& dir, const std::string& netlist) {
-  {
-    std::ofstream out(dir / "network.cir");
-    out << netlist;
-  }
+int run_ngspice(const fs::path& ngspice, const fs::path& dir, const std::vector<std::string>& args,
+                const std::vector<std::string>& extra_env) {
+  std::vector<std::string> arg_text{"ngspice"};
+  arg_text.insert(arg_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : arg_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text = extra_env;
+  std::vector<char*> envp;
+  for (std::string& e : env_text) envp.push_back(e.data());
+  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  envp.push_back(nullptr);
+
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "ngspice.log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  char arg0[] = "ngspice", batch[] = "-b", no_init[] = "-n", file[] = "network.cir";
-  char* argv[] = {arg0, batch, no_init, file, nullptr};
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, ngspice.c_str(), &actions, nullptr, argv, environ);
+  const int spawned =
+      posix_spawn(&pid, ngspice.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return "cannot start " + ngspice.string();
+  if (spawned != 0) return -1;
   int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-  std::stringstream log;
-  log << "ngspice failed, see its log:\n" << std::ifstream(dir / "ngspice.log").rdbuf();
-  return log.str();
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
-void NgspiceTest::SetUp() {
-  ngspice_ = find_on_path("ngspice");
-  if (!ngspice_) {
-    GTEST_SKIP() << "ngspice is not on PATH: the circuit simulator cross-check "
-                    "needs it (Debian package ngspice)";
-  }
-  ASSERT_FALSE(directory_.path().empty()) << "no temporary directory";
-}
-
-bool NgspiceTest::simulate(const std::string& netlist) {
-  const std::string failure = run_ngspice(*ngspice_, directory_.path(), netlist);
-  EXPECT_EQ(failure, "");
-  return failure.empty();
-}
-
-std::string spice_number(long double x) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.21Lg", x);
-  return text;
+std::string ngspice_log(const fs::path& dir) {
+  std::ifstream in(dir / "ngspice.log");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace pilnet::test

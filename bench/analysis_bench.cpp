@@ -1,0 +1,46 @@
+// The command line's exact analysis on the reference design: one whole network
+// analysis as design reports it, a 100,000-point sweep, and the whole design
+// command in-process.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "analysis/design_point.hpp"
+#include "analysis/network_analysis.hpp"
+#include "analysis/sweep.hpp"
+#include "cli/run_cli.hpp"
+
+namespace pilnet {
+namespace {
+
+const DesignState kReference = analysis::design_from({3.5L, 400, 2000, 50, 135, 60, 200}, nullptr);
+
+// Stresses at full power, Q, harmonics 2 to 5 and the 2:1 band edges.
+void BM_NetworkAnalysis(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(analysis::analyse_network(kReference));
+}
+BENCHMARK(BM_NetworkAnalysis);
+
+void BM_Sweep100000Points(benchmark::State& state) {
+  const analysis::Network n = analysis::tuneup_network_of(kReference);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(analysis::sweep(n, 3.5 / 1.1, 3.5 * 1.1, 100000, 5000));
+  }
+}
+BENCHMARK(BM_Sweep100000Points)->Unit(benchmark::kMillisecond);
+
+// Parsing, the design, the analysis and the JSON text, without the process.
+void BM_DesignJsonCommand(benchmark::State& state) {
+  const char* argv[] = {"pilnet", "design", "3.5", "400", "2000",
+                        "50",     "135",    "60",  "200", "--json"};
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(cli::run_cli(10, argv, out, err));
+  }
+}
+BENCHMARK(BM_DesignJsonCommand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pilnet
+
+BENCHMARK_MAIN();

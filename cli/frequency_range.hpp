@@ -1,0 +1,39 @@
+// --from, --to and --points: the frequencies a command analyses.
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace pilnet::cli {
+
+struct FrequencySteps {
+  double from_mhz, to_mhz;
+  int points;
+};
+
+class FrequencyRange {
+ public:
+  // Adds the options to the command; the object must outlive the parse and
+  // stay where it is.
+  explicit FrequencyRange(CLI::App& command);
+  FrequencyRange(const FrequencyRange&) = delete;
+  FrequencyRange& operator=(const FrequencyRange&) = delete;
+
+  // Whether any of the three options was given.
+  bool given() const;
+
+  // The range with the defaults filled in around the design frequency: F / 1.1
+  // to F * 1.1, 101 points. Throws a usage error (CLI::ValidationError) unless
+  // 0 < from < to.
+  FrequencySteps resolve(double f_mhz) const;
+
+ private:
+  std::string from_, to_;
+  int points_ = 101;
+  bool points_given_ = false;
+};
+
+}  // namespace pilnet::cli

@@ -1,0 +1,52 @@
+#include "cli/spice_netlist.hpp"
+
+#include <cstdio>
+
+#include "analysis/design_point.hpp"
+
+namespace pilnet::cli {
+namespace {
+
+std::string number(double x) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.12g", x);
+  return text;
+}
+
+std::string element(const char* name, const char* from, const char* to, double value) {
+  return std::string(name) + ' ' + from + ' ' + to + ' ' + number(value) + '\n';
+}
+
+}  // namespace
+
+std::string spice_netlist(const DesignState& s, const analysis::Network& n, double anode_v_peak,
+                          const std::optional<FrequencySteps>& steps) {
+  using analysis::value_of;
+  const double f_mhz = value_of(s.F);
+  const analysis::Elements e = analysis::elements_at(n, f_mhz);
+  std::string text = "* pilnet Pi-L network: F " + number(f_mhz) + " MHz, P " +
+                     number(value_of(s.P)) + " W, V " + number(value_of(s.V)) + " V peak, R3 " +
+                     number(value_of(s.R3)) + " ohms, THETA " + number(value_of(s.THETA)) +
+                     " deg, BETA " + number(value_of(s.BETA)) + " deg, QI " +
+                     number(value_of(s.QI)) + "\n";
+  text +=
+      "* The source drives the anode so that P watts reach the load; coil loss\n"
+      "* resistances are X/QI at F.\n";
+  text += "VA a 0 DC 0 AC " + number(anode_v_peak) + '\n';
+  text += element("C1", "a", "0", n.c1_pf * 1e-12);
+  text += element("L1", "a", "l1", n.l1_uh * 1e-6);
+  text += element("RL1", "l1", "j", e.z_l1.real());
+  text += element("C2", "j", "0", n.c2_pf * 1e-12);
+  text += element("L2", "j", "l2", n.l2_uh * 1e-6);
+  text += element("RL2", "l2", "out", e.z_l2.real());
+  text += element("RLOAD", "out", "0", n.load.real());
+  const FrequencySteps ac = steps.value_or(FrequencySteps{f_mhz, f_mhz, 1});
+  text += ".ac lin " + std::to_string(ac.points) + ' ' + number(ac.from_mhz * 1e6) + ' ' +
+          number(ac.to_mhz * 1e6) + '\n';
+  text += ".width out=132\n";
+  text += ".print ac vm(a) vm(j) vm(out) mag(i(VA))\n";
+  text += ".end\n";
+  return text;
+}
+
+}  // namespace pilnet::cli

@@ -1,0 +1,135 @@
+// The netlist from `spice`, run unchanged by ngspice, against `design --json`.
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.hpp"
+#include "tests/ngspice/ngspice_run.hpp"
+
+namespace pilnet::cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Complex = std::complex<double>;
+
+// One AC analysis as ngspice writes it in an ASCII raw file (full double
+// precision): each vector by name, one value per frequency point.
+using Vectors = std::map<std::string, std::vector<Complex>>;
+
+Vectors read_raw(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> names;
+  std::size_t variables = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("No. Variables:", 0) == 0) variables = std::stoul(line.substr(14));
+    if (line == "Variables:") {
+      for (std::size_t i = 0; i < variables; ++i) {
+        std::string index, name, type;
+        in >> index >> name >> type;
+        names.push_back(name);
+      }
+    }
+    if (line.rfind("Values:", 0) == 0) break;
+  }
+  Vectors v;
+  for (std::string index; in >> index;) {
+    for (const std::string& name : names) {
+      std::string cell;
+      in >> cell;
+      const auto comma = cell.find(',');
+      v[name].emplace_back(std::stod(cell.substr(0, comma)), std::stod(cell.substr(comma + 1)));
+    }
+  }
+  return v;
+}
+
+class SpiceNetlist : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ngspice_ = pilnet::test::find_on_path("ngspice");
+    if (!ngspice_) GTEST_SKIP() << pilnet::test::kNoNgspice;
+    ASSERT_FALSE(dir_.path().empty()) << "no temporary directory";
+  }
+
+  // The netlist of `spice <args>` run by ngspice -b as it stands: once for its
+  // own printed table, once more with the raw file asked for on the command
+  // line, for the values in full precision.
+  Vectors simulate(const std::vector<std::string>& args) {
+    std::vector<std::string> command{"spice"};
+    command.insert(command.end(), args.begin(), args.end());
+    const CliResult r = run_pilnet(command);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::ofstream(dir_.path() / "network.cir") << r.out;
+    EXPECT_EQ(pilnet::test::run_ngspice(*ngspice_, dir_.path(), {"-b", "network.cir"}), 0);
+    const std::string log = pilnet::test::ngspice_log(dir_.path());
+    EXPECT_EQ(log.find("rror"), std::string::npos) << log;
+    EXPECT_EQ(log.find("arning"), std::string::npos) << log;
+    EXPECT_NE(log.find("vm(a)"), std::string::npos) << log;
+    EXPECT_NE(log.find("mag(i(va))"), std::string::npos) << log;
+
+    std::error_code ignored;
+    fs::remove(dir_.path() / "out.raw", ignored);
+    const int status = pilnet::test::run_ngspice(
+        *ngspice_, dir_.path(), {"-b", "-r", "out.raw", "network.cir"}, {"SPICE_ASCIIRAWFILE=1"});
+    EXPECT_EQ(status, 0) << pilnet::test::ngspice_log(dir_.path());
+    return read_raw(dir_.path() / "out.raw");
+  }
+
+  std::optional<fs::path> ngspice_;
+  pilnet::test::TemporaryDirectory dir_;
+};
+
+void expect_relative(double got, double want, const char* what) {
+  EXPECT_NEAR(got, want, 1e-6 * std::fabs(want)) << what;
+}
+
+const std::vector<std::vector<std::string>> kDesigns = {
+    {"3.5", "400", "2000", "50", "135", "60", "200"},
+    {"0.1", "10", "100", "1", "90.001", "0.001", "40"},
+    {"35", "1500", "3000", "600", "175", "88", "999999.9"},
+    {"14.2", "1000", "100", "50", "120", "30", "100"},
+    {"3.5", "400", "2000", "50", "175", "60", "40"},
+    {"50", "0.05", "0.5", "0", "200", "-5", "1"},  // every input limited
+};
+
+TEST_F(SpiceNetlist, NgspiceFindsTheDesignReportsVoltagesCurrentAndImpedance) {
+  for (const std::vector<std::string>& in : kDesigns) {
+    std::string what;
+    for (const std::string& v : in) what += v + ' ';
+    SCOPED_TRACE(what);
+    const nlohmann::ordered_json n = design_json_of(in)["network"];
+    ASSERT_TRUE(n.is_object());
+    const Vectors v = simulate(in);
+    ASSERT_EQ(v.count("v(a)") + v.count("v(j)") + v.count("v(out)") + v.count("i(va)"), 4u);
+    ASSERT_EQ(v.at("v(a)").size(), 1u);
+    expect_relative(v.at("frequency")[0].real(), double(design_json_of(in)["inputs"]["F"]) * 1e6,
+                    "frequency");
+    expect_relative(std::abs(v.at("v(a)")[0]), n["anode_v_peak"], "anode");
+    expect_relative(std::abs(v.at("v(j)")[0]), n["C2"]["v_peak"], "junction");
+    expect_relative(std::abs(v.at("v(out)")[0]), n["load"]["v_peak"], "load");
+    const Complex i_in = -v.at("i(va)")[0];  // into the network
+    expect_relative(std::abs(i_in), double(n["anode_v_peak"]) / double(n["input"]["Z"]),
+                    "input current");
+    const Complex z = v.at("v(a)")[0] / i_in;
+    const double magnitude = n["input"]["Z"];
+    EXPECT_NEAR(z.real(), n["input"]["R"], 1e-6 * magnitude);
+    EXPECT_NEAR(z.imag(), n["input"]["X"], 1e-6 * magnitude);
+  }
+}
+
+TEST_F(SpiceNetlist, TheAnalysisCoversTheRangeAsked) {
+  std::vector<std::string> args = kDesigns[0];
+  for (const char* option : {"--from", "3", "--to", "4", "--points", "5"}) args.push_back(option);
+  const Vectors v = simulate(args);
+  ASSERT_EQ(v.at("frequency").size(), 5u);
+  EXPECT_DOUBLE_EQ(v.at("frequency").front().real(), 3e6);
+  EXPECT_DOUBLE_EQ(v.at("frequency").back().real(), 4e6);
+}
+
+}  // namespace
+}  // namespace pilnet::cli::test

@@ -1,0 +1,152 @@
+// The command line's contract with the shell: usage errors, limit notes,
+// --help and --version, and the keys of the JSON report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.hpp"
+
+namespace pilnet::cli::test {
+namespace {
+
+std::vector<std::string> with(std::vector<std::string> head, const std::vector<std::string>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+std::vector<std::string> reference_with(std::size_t index, const std::string& value) {
+  std::vector<std::string> in = reference_inputs();
+  in[index] = value;
+  return in;
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  std::string names;  // what the message must name
+};
+
+TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
+  const std::vector<std::string> six{"3.5", "400", "2000", "50", "135", "60"};
+  const UsageCase cases[] = {
+      {{}, "command"},
+      {{"frob"}, "frob"},
+      {with({"design"}, six), "QI"},
+      {with(with({"design"}, reference_inputs()), {"7"}), "7"},
+      {with({"design"}, reference_with(0, "abc")), "F"},
+      {with({"design"}, reference_with(1, "")), "P"},
+      {with({"design"}, reference_with(2, "2e3x")), "V"},
+      {with({"design"}, reference_with(6, "1e39")), "QI"},
+      {with({"design"}, reference_with(3, "1e5000")), "R3"},
+      {with(with({"design"}, reference_inputs()), {"--frob"}), "--frob"},
+      {with(with({"sweep"}, reference_inputs()), {"--points", "1"}), "--points"},
+      {with(with({"sweep"}, reference_inputs()), {"--points", "100001"}), "--points"},
+      {with(with({"sweep"}, reference_inputs()), {"--points", "2.5"}), "--points"},
+      {with(with({"sweep"}, reference_inputs()), {"--points"}), "--points"},
+      {with(with({"sweep"}, reference_inputs()), {"--from", "0"}), "--from"},
+      {with(with({"sweep"}, reference_inputs()), {"--from", "-1"}), "--from"},
+      {with(with({"sweep"}, reference_inputs()), {"--from", "4", "--to", "3"}), "--to"},
+      {with(with({"sweep"}, reference_inputs()), {"--from", "3", "--to", "3"}), "--to"},
+      {with(with({"sweep"}, reference_inputs()), {"--to", "x"}), "--to"},
+      {with(with({"sweep"}, reference_inputs()), {"--csv", "--json"}), "--json"},
+      {with(with({"spice"}, reference_inputs()), {"--to", "1"}), "--to"},
+      // Checked before the note on the limited F is written.
+      {with({"sweep"}, with(reference_with(0, "50"), {"--from", "40"})), "--to"},
+  };
+  for (const UsageCase& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + ' ';
+    SCOPED_TRACE(line);
+    const CliResult r = run_pilnet(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err.rfind("pilnet: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+  }
+}
+
+TEST(Usage, ValuesTheLimitsChangeAreNamedOnStandardErrorAndTheRunSucceeds) {
+  struct Case {
+    std::vector<std::string> inputs;
+    std::string note;
+  };
+  const Case cases[] = {
+      {reference_with(0, "0.05"), "pilnet: F 0.05 raised to the lower limit 0.1\n"},
+      {reference_with(0, "50"), "pilnet: F 50 lowered to the upper limit 35\n"},
+      {reference_with(5, "-5"), "pilnet: BETA -5 raised to the lower limit 0.001\n"},
+      {reference_with(5, "-.5"), "pilnet: BETA -0.5 raised to the lower limit 0.001\n"},
+      {reference_with(4, "9E1"), "pilnet: THETA 9E1 raised to the lower limit 90.001\n"},
+      {reference_with(6, "1e7"), "pilnet: QI 1e7 lowered to the upper limit 999999.9\n"},
+      {{"1", "0", "0", "0", "200", "100", "1"},
+       "pilnet: P 0 raised to the lower limit 0.1\n"
+       "pilnet: V 0 raised to the lower limit 1\n"
+       "pilnet: R3 0 raised to the lower limit 1\n"
+       "pilnet: THETA 200 lowered to the upper limit 175\n"
+       "pilnet: BETA 100 lowered to the upper limit 88\n"
+       "pilnet: QI 1 raised to the lower limit 40\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const CliResult r = run_pilnet(with({"design"}, c.inputs));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, c.note);
+    EXPECT_FALSE(r.out.empty());
+  }
+  const CliResult bound = run_pilnet(with({"design"}, reference_with(0, "35")));
+  EXPECT_EQ(bound.err, "");  // a value on its bound stays
+}
+
+TEST(Usage, HelpNamesEveryCommandAndOptionAndVersionTheProjectVersion) {
+  for (const char* flag : {"-h", "--help"}) {
+    const CliResult r = run_pilnet({flag});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    for (const char* word : {"design", "sweep", "spice", "--json", "--csv", "--from", "--to",
+                             "--points", "THETA", "QI", "--version"}) {
+      EXPECT_NE(r.out.find(word), std::string::npos) << flag << " lacks " << word;
+    }
+  }
+  const CliResult command_help = run_pilnet({"sweep", "--help"});
+  EXPECT_EQ(command_help.code, 0);
+  EXPECT_NE(command_help.out.find("--points"), std::string::npos);
+
+  const CliResult v = run_pilnet({"--version"});
+  EXPECT_EQ(v.code, 0);
+  EXPECT_EQ(v.out, "pilnet " PILNET_VERSION "\n");
+}
+
+TEST(DesignJson, HasTheDocumentedKeysInTheirOrder) {
+  const nlohmann::ordered_json j = design_json_of(reference_inputs());
+  auto keys = [](const nlohmann::ordered_json& o) {
+    std::vector<std::string> k;
+    for (const auto& [key, value] : o.items()) k.push_back(key);
+    return k;
+  };
+  using Keys = std::vector<std::string>;
+  const Keys sixteen{"C1",     "L1",     "C2",  "L2",    "P1",    "P2", "VP", "R1",
+                     "INPUTZ", "INPUTA", "EFF", "PLOSS", "PHASE", "Q",  "H2", "H3"};
+  EXPECT_EQ(keys(j), (Keys{"inputs", "screen", "values", "explanation", "network"}));
+  EXPECT_EQ(keys(j["inputs"]), (Keys{"F", "P", "V", "R3", "THETA", "BETA", "QI"}));
+  EXPECT_EQ(keys(j["screen"]), sixteen);
+  EXPECT_EQ(keys(j["values"]), sixteen);
+  const nlohmann::ordered_json& n = j["network"];
+  EXPECT_EQ(keys(n), (Keys{"anode_v_peak", "input_power_w", "efficiency", "input", "C1", "L1", "C2",
+                           "L2", "load", "q", "harmonics", "bandwidth_2to1_mhz"}));
+  EXPECT_EQ(keys(n["input"]), (Keys{"R", "X", "Z", "angle_deg"}));
+  EXPECT_EQ(keys(n["C1"]), (Keys{"v_peak", "i_rms", "kvar"}));
+  EXPECT_EQ(keys(n["L2"]), (Keys{"v_peak", "i_rms", "kvar", "loss_w"}));
+  EXPECT_EQ(keys(n["load"]), (Keys{"v_peak", "i_rms"}));
+  EXPECT_EQ(keys(n["q"]), (Keys{"loaded", "stored_energy"}));
+  ASSERT_EQ(n["harmonics"].size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(keys(n["harmonics"][i]), (Keys{"n", "equal_voltage_db", "equal_current_db"}));
+    EXPECT_EQ(n["harmonics"][i]["n"], i + 2);
+  }
+  ASSERT_EQ(n["bandwidth_2to1_mhz"].size(), 2u);
+  EXPECT_TRUE(j["explanation"].is_null());
+}
+
+}  // namespace
+}  // namespace pilnet::cli::test
