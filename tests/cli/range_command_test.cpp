@@ -82,7 +82,8 @@ TEST(RangeCommand, TextFitsEightyColumnsAndNamesTheUnmatched) {
 TEST(RangeCommand, OptionBoundsAreAllowed) {
   const test::Run one = run(reference_with({"--swr", "1", "--steps", "3", "--json"}));
   ASSERT_EQ(one.code, 0) << one.err;
-  for (const ordered_json& load : ordered_json::parse(one.out)["loads"]) {
+  const ordered_json j = ordered_json::parse(one.out);
+  for (const ordered_json& load : j["loads"]) {
     EXPECT_EQ(load["R"], 50.0);
     EXPECT_EQ(load["X"], 0.0);
   }
