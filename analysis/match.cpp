@@ -104,8 +104,7 @@ std::vector<Match> all_matches(const Network& coils, Complex load, double f_mhz,
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const double lo = points[i], up = points[i + 1];
     const double f_lo = excess(lo), f_up = excess(up);
-    if (f_lo == 0) keep(lo);
-    if (f_up == 0 && i + 2 == points.size()) keep(up);
+    if (f_lo == 0) keep(lo);  // a root on the vertex itself (hi lies beyond every root)
     if (!((f_lo < 0 && f_up > 0) || (f_lo > 0 && f_up < 0))) continue;
     std::uintmax_t iterations = 200;
     const auto [left, right] = boost::math::tools::toms748_solve(

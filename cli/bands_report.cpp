@@ -135,6 +135,10 @@ void write_bands_csv(std::ostream& out, const BandSheet& sheet) {
 void write_bands_text(std::ostream& out, const BandSheet& sheet) {
   if (sheet.rows.empty()) return;
   const DesignState& s = sheet.rows.front().design;
+  if (!std::isfinite(wide(s.R1))) {
+    out << "No band sheet: the design has no component values to build it from.\n";
+    return;
+  }
   out << "Band sheet: each band's coils from the design at its centre, C1 and C2\n"
       << line("matched to R1 %s ohms with the load R3 at the band's edges and centre.",
               fig(wide(s.R1)).c_str())

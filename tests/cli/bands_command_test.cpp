@@ -92,6 +92,23 @@ TEST(BandsCommand, AnUnmatchedEdgeIsNullAndFlagged) {
   EXPECT_EQ(band["flags"], ordered_json::array({"no match at an edge"}));
 }
 
+// An undefined design (V squared beyond the 6-byte real) has no sheet: a plain
+// sentence as text, nulls and flags in JSON.
+TEST(BandsCommand, AnUndefinedDesignHasNoSheet) {
+  const std::vector<std::string> args{"bands", "400", "1e30", "50", "135", "60", "200"};
+  const test::Run text = run(args);
+  EXPECT_EQ(text.code, 0);
+  EXPECT_EQ(text.out, "No band sheet: the design has no component values to build it from.\n");
+  const ordered_json j = ordered_json::parse(run(test::joined(args, {"--json"})).out);
+  for (const ordered_json& band : j["bands"]) {
+    EXPECT_TRUE(band["L1"].is_null());
+    EXPECT_TRUE(band["C1"]["centre"].is_null());
+    EXPECT_TRUE(band["stress"].is_null());
+    EXPECT_EQ(band["flags"], ordered_json::array({"no match at an edge"}));
+  }
+  EXPECT_TRUE(j["tune_c1"]["min"].is_null());
+}
+
 TEST(BandsCommand, CsvHasAHeaderAndOneRowPerEdge) {
   const test::Run r =
       run({"bands", "400", "2000", "50", "165", "10", "40", "--only", "80,20", "--csv"});
