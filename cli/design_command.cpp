@@ -12,7 +12,8 @@ namespace {
 
 struct DesignCommand {
   explicit DesignCommand(CLI::App& command) : inputs(command) {
-    command.add_flag("--json", json, "write the report as one JSON object");
+    command.add_flag("--json", json, "write the report as one JSON object")
+        ->disable_flag_override();
   }
   DesignArguments inputs;
   bool json = false;

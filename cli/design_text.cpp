@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/design_point.hpp"
 #include "analysis/impedance.hpp"
 
 namespace pilnet::cli {
@@ -47,11 +48,12 @@ std::string fig(double x) {
 }
 
 void write_inputs(std::ostream& out, const DesignState& s) {
-  auto in = [](Real r) { return static_cast<double>(static_cast<long double>(r)); };
+  using analysis::value_of;
   out << "Inputs\n"
-      << line("  F %.7g MHz   P %.7g W   V %.7g V peak   R3 %.7g ohms", in(s.F), in(s.P), in(s.V),
-              in(s.R3))
-      << line("  THETA %.7g deg   BETA %.7g deg   QI %.7g", in(s.THETA), in(s.BETA), in(s.QI));
+      << line("  F %.7g MHz   P %.7g W   V %.7g V peak   R3 %.7g ohms", value_of(s.F),
+              value_of(s.P), value_of(s.V), value_of(s.R3))
+      << line("  THETA %.7g deg   BETA %.7g deg   QI %.7g", value_of(s.THETA), value_of(s.BETA),
+              value_of(s.QI));
 }
 
 void write_screen(std::ostream& out, const DesignReport& r) {
@@ -66,8 +68,13 @@ void write_screen(std::ostream& out, const DesignReport& r) {
 }
 
 void write_part(std::ostream& out, const char* name, const analysis::PartStress& p, bool coil) {
-  out << line("  %-6s %12s V %12s A %12s %12s", name, fig(p.v_peak).c_str(), fig(p.i_rms).c_str(),
-              fig(p.kvar).c_str(), coil ? (fig(p.loss_w) + " W").c_str() : "");
+  std::string text = line("  %-6s %12s V %12s A %12s", name, fig(p.v_peak).c_str(),
+                          fig(p.i_rms).c_str(), fig(p.kvar).c_str());
+  if (coil) {
+    text.pop_back();
+    text += line(" %10s W", fig(p.loss_w).c_str());
+  }
+  out << text;
 }
 
 void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a) {
@@ -79,24 +86,24 @@ void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a) {
 }
 
 void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
-  const double f = static_cast<double>(static_cast<long double>(s.F));
-  out << line("\n  SWR at F against R1  %s", fig(a.swr).c_str());
+  const double f = analysis::value_of(s.F);
+  out << line("\n  SWR at F against R1  %.3f", a.swr);
   if (!a.bandwidth_2to1) {
     out << "  2:1 bandwidth        none: the SWR at F is already 2 or more\n";
     return;
   }
   const analysis::BandEdges& b = *a.bandwidth_2to1;
-  const std::string low = b.low_mhz ? fig(*b.low_mhz) + " MHz"
+  const std::string low = b.low_mhz ? "from " + fig(*b.low_mhz) + " MHz"
                                     : "none below " + fig(f / analysis::kBandSearchSpan) + " MHz";
-  const std::string high = b.high_mhz ? fig(*b.high_mhz) + " MHz"
+  const std::string high = b.high_mhz ? "up to " + fig(*b.high_mhz) + " MHz"
                                       : "none above " + fig(f * analysis::kBandSearchSpan) + " MHz";
-  out << line("  2:1 bandwidth        %s to %s", low.c_str(), high.c_str());
+  out << line("  2:1 bandwidth        %s, %s", low.c_str(), high.c_str());
 }
 
 void write_network(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
   const analysis::Stresses& st = a.power;
   out << line("\nThe network built with these values, %s W in the load",
-              fig(static_cast<double>(static_cast<long double>(s.P))).c_str())
+              fig(analysis::value_of(s.P)).c_str())
       << "(solved exactly, each coil with the loss resistance X/QI)\n"
       << line("  Anode drive          %s V peak", fig(st.anode_v_peak).c_str())
       << line("  Input power          %s W", fig(st.input_power_w).c_str())

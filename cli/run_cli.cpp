@@ -62,6 +62,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   } catch (const CLI::CallForVersion& e) {
     out << e.what() << '\n';
     return 0;
+  } catch (const CLI::RequiredError& e) {
+    // A word CLI11 takes for an unknown option ("-abc" where a number belongs)
+    // leaves a later number missing: the word is the fault to name.
+    const std::vector<std::string> left = app.remaining(true);
+    err << "pilnet: "
+        << (left.empty() ? one_line(e.what()) : "'" + left.front() + "' is not expected here")
+        << '\n';
+    return kExitUsage;
   } catch (const CLI::ParseError& e) {
     err << "pilnet: " << one_line(e.what()) << '\n';
     return kExitUsage;

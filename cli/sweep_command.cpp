@@ -14,8 +14,11 @@ namespace {
 
 struct SweepCommand {
   explicit SweepCommand(CLI::App& command) : inputs(command), range(command) {
-    CLI::Option* csv_flag = command.add_flag("--csv", csv, "write CSV with a header row");
-    command.add_flag("--json", json, "write a JSON array of objects")->excludes(csv_flag);
+    CLI::Option* csv_flag =
+        command.add_flag("--csv", csv, "write CSV with a header row")->disable_flag_override();
+    command.add_flag("--json", json, "write a JSON array of objects")
+        ->disable_flag_override()
+        ->excludes(csv_flag);
   }
   DesignArguments inputs;
   FrequencyRange range;

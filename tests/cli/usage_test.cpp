@@ -39,6 +39,8 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
       {with({"design"}, reference_with(6, "1e39")), "QI"},
       {with({"design"}, reference_with(3, "1e5000")), "R3"},
       {with(with({"design"}, reference_inputs()), {"--frob"}), "--frob"},
+      {with({"design"}, reference_with(5, "-abc")), "-abc"},  // not taken for a missing QI
+      {with(with({"design"}, reference_inputs()), {"--json=no"}), "json"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "1"}), "--points"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "100001"}), "--points"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "2.5"}), "--points"},
