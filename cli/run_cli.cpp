@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/bands_command.hpp"
 #include "cli/design_command.hpp"
+#include "cli/range_command.hpp"
 #include "cli/spice_command.hpp"
 #include "cli/sweep_command.hpp"
 #include "console/number_read.hpp"
@@ -47,6 +49,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   add_design_command(app, io);
   add_sweep_command(app, io);
   add_spice_command(app, io);
+  add_range_command(app, io);
+  add_bands_command(app, io);
   try {
     app.parse(with_negative_fractions_spelt_out(argc, argv));
   } catch (const CLI::CallForAllHelp&) {

@@ -1,0 +1,62 @@
+// The band sheet: for each amateur band the coil taps of a design at the band
+// centre, the C1 and C2 that match the design load at the band's edges and
+// centre, the tune capacitor left to fit beside the device's own output
+// capacitance, and the spans of the variable capacitors over all bands.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/design_point.hpp"
+#include "analysis/match.hpp"
+#include "analysis/span.hpp"
+#include "analysis/stress.hpp"
+#include "model/design_state.hpp"
+
+namespace pilnet::analysis {
+
+struct Band {
+  std::string_view name;  // in metres: "160", "80", ...
+  double from_mhz, to_mhz;
+};
+
+// The ten bands, lowest first.
+std::span<const Band> all_bands();
+
+// The band of that metre name, or none.
+const Band* band_named(std::string_view metres);
+
+inline constexpr std::string_view kFlagBelowCout = "C1 below the device's output capacitance";
+inline constexpr std::string_view kFlagNoMatch = "no match at an edge";
+
+enum Edge { kLow, kCentre, kHigh };
+
+struct BandRow {
+  Band band;
+  double centre_mhz = 0;
+  DesignState design;  // at the centre: the coils, and the theoretical C1 and C2
+  double l1_uh = 0, l2_uh = 0;
+  std::array<double, 3> f_mhz{};                 // by Edge
+  std::array<std::optional<Match>, 3> match;     // the design load R3 matched to R1
+  std::array<std::optional<double>, 3> tune_c1;  // C1 less cout, where matched
+  std::optional<Stresses> stress;                // at the centre, the design's P in the load
+  std::vector<std::string> flags;
+};
+
+struct BandSheet {
+  double cout_pf = 0;
+  std::vector<BandRow> rows;
+  std::optional<Span> tune_c1, c2;  // over every matched edge of every row
+};
+
+// One row per band of `bands`, in the order given. The six inputs other than
+// F (in.F is not used) are limited as always; the limits' changes, the same
+// for every band, are appended once to *changes when it is not null.
+BandSheet band_sheet(const DesignInputs& in, std::span<const Band> bands, double cout_pf,
+                     std::vector<LimitChange>* changes);
+
+}  // namespace pilnet::analysis

@@ -1,0 +1,96 @@
+#include "analysis/tuning_range.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "analysis/design_point.hpp"
+
+namespace pilnet::analysis {
+namespace {
+
+double wide(Real r) {
+  return static_cast<double>(static_cast<long double>(r));
+}
+
+void take_worst(PartStress& worst, const PartStress& s) {
+  worst.v_peak = std::max(worst.v_peak, s.v_peak);
+  worst.i_rms = std::max(worst.i_rms, s.i_rms);
+  worst.kvar = std::max(worst.kvar, s.kvar);
+  worst.loss_w = std::max(worst.loss_w, s.loss_w);
+}
+
+bool finite(const Stresses& s) {
+  for (const PartStress& p : {s.c1, s.l1, s.c2, s.l2}) {
+    if (!std::isfinite(p.v_peak) || !std::isfinite(p.i_rms) || !std::isfinite(p.kvar) ||
+        !std::isfinite(p.loss_w)) {
+      return false;
+    }
+  }
+  return std::isfinite(s.anode_v_peak) && std::isfinite(s.input_power_w);
+}
+
+}  // namespace
+
+Complex load_on_circle(double r3_ohm, double swr, double phase_deg) {
+  const double rho = (swr - 1) / (swr + 1);
+  // Exact at the quarter turns, so that the real loads of the circle (phase 0
+  // and 180) carry no rounding reactance.
+  const double quarters = phase_deg / 90;
+  Complex turn = std::polar(1.0, phase_deg * std::numbers::pi / 180);
+  if (quarters == std::floor(quarters)) {
+    constexpr Complex kQuarterTurns[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    turn = kQuarterTurns[static_cast<long long>(std::fmod(quarters, 4) + 4) % 4];
+  }
+  const Complex gamma = rho * turn;
+  return r3_ohm * (1.0 + gamma) / (1.0 - gamma);
+}
+
+void take_worst(Stresses& worst, const Stresses& s) {
+  worst.anode_v_peak = std::max(worst.anode_v_peak, s.anode_v_peak);
+  worst.input_power_w = std::max(worst.input_power_w, s.input_power_w);
+  take_worst(worst.c1, s.c1);
+  take_worst(worst.l1, s.l1);
+  take_worst(worst.c2, s.c2);
+  take_worst(worst.l2, s.l2);
+  worst.load_v_peak = std::max(worst.load_v_peak, s.load_v_peak);
+  worst.load_i_rms = std::max(worst.load_i_rms, s.load_i_rms);
+}
+
+TuningRange tuning_range(const DesignState& design, double swr, int steps) {
+  const Network n = network_of(design);
+  const double f = wide(design.F), p = wide(design.P);
+  TuningRange r;
+  r.swr = swr;
+  r.reference_ohm = n.load.real();
+  r.l1_uh = n.l1_uh;
+  r.l2_uh = n.l2_uh;
+  r.r1_ohm = wide(design.R1);
+  r.loads.reserve(static_cast<std::size_t>(std::max(steps, 0)));
+  for (int k = 0; k < steps; ++k) {
+    RangeLoad load;
+    load.phase_deg = 360.0 * k / steps;
+    load.z = load_on_circle(r.reference_ohm, swr, load.phase_deg);
+    load.match = match(n, load.z, f, r.r1_ohm);
+    if (load.match) {
+      Network tuned = n;
+      tuned.c1_pf = load.match->c1_pf;
+      tuned.c2_pf = load.match->c2_pf;
+      tuned.load = load.z;
+      const Stresses s = stresses(tuned, f, p);
+      if (finite(s)) {
+        widen(r.c1, load.match->c1_pf);
+        widen(r.c2, load.match->c2_pf);
+        if (!r.worst) r.worst = s;
+        take_worst(*r.worst, s);
+      } else {
+        load.match.reset();  // no power reaches such a load: nothing to tune for
+      }
+    }
+    r.unmatched += !load.match;
+    r.loads.push_back(load);
+  }
+  return r;
+}
+
+}  // namespace pilnet::analysis

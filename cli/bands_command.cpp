@@ -1,0 +1,81 @@
+#include "cli/bands_command.hpp"
+
+#include <CLI/App.hpp>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/band_sheet.hpp"
+#include "cli/bands_report.hpp"
+#include "cli/design_arguments.hpp"
+#include "cli/number_argument.hpp"
+#include "cli/option_checks.hpp"
+
+namespace pilnet::cli {
+namespace {
+
+std::vector<std::string> band_names() {
+  std::vector<std::string> names;
+  for (const analysis::Band& b : analysis::all_bands()) names.emplace_back(b.name);
+  return names;
+}
+
+struct BandsCommand {
+  explicit BandsCommand(CLI::App& command)
+      : inputs(command, DesignArguments::Frequency::SetByCommand) {
+    add_number(command, "--cout", cout,
+               "output capacitance of the device plus strays, pF, in parallel with C1 "
+               "(default 0)")
+        ->check(number_at_least(0));
+    command.add_option("--only", only, "bands by metre name, comma separated (160,80,40)")
+        ->delimiter(',')
+        ->check(CLI::IsMember(band_names()));
+    CLI::Option* json_flag = command.add_flag("--json", json, "write the sheet as one JSON object");
+    command.add_flag("--csv", csv, "write one CSV row per band edge after a header row")
+        ->excludes(json_flag);
+  }
+
+  // The chosen bands, lowest first, each once.
+  std::vector<analysis::Band> chosen() const {
+    std::vector<analysis::Band> bands;
+    for (const analysis::Band& b : analysis::all_bands()) {
+      if (only.empty() || std::find(only.begin(), only.end(), b.name) != only.end()) {
+        bands.push_back(b);
+      }
+    }
+    return bands;
+  }
+
+  DesignArguments inputs;
+  std::string cout = "0";
+  std::vector<std::string> only;
+  bool json = false, csv = false;
+};
+
+}  // namespace
+
+void add_bands_command(CLI::App& app, Streams io) {
+  CLI::App* command = app.add_subcommand(
+      "bands",
+      "For each amateur band the coils of the design at its centre, and the C1 and C2 that "
+      "match R3 at its edges and centre; the tune capacitor beside cout, and the spans.");
+  auto args = std::make_shared<BandsCommand>(*command);
+  command->callback([args, io] {
+    const std::vector<analysis::Band> bands = args->chosen();
+    // The limits change the six inputs alike for every band (every centre is
+    // within those of F): the reader names the changes once.
+    args->inputs.design(io.err, bands.front().from_mhz);
+    const analysis::BandSheet sheet = analysis::band_sheet(
+        args->inputs.inputs(), bands, static_cast<double>(number_value(args->cout)), nullptr);
+    if (args->json) {
+      io.out << bands_json(sheet).dump(2) << '\n';
+    } else if (args->csv) {
+      write_bands_csv(io.out, sheet);
+    } else {
+      write_bands_text(io.out, sheet);
+    }
+  });
+}
+
+}  // namespace pilnet::cli

@@ -1,0 +1,22 @@
+// What `bands` writes: the band sheet as text, JSON or CSV.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "analysis/band_sheet.hpp"
+
+namespace pilnet::cli {
+
+// JSON keys: cout_pf, bands [{name, from, to, centre, L1, L2, C1, C2, tune_c1
+// (each {low, centre, high}), stress {C1, L1, C2, L2}, flags}], tune_c1 {min,
+// max}, C2 {min, max}.
+nlohmann::ordered_json bands_json(const analysis::BandSheet& sheet);
+
+// One row per band edge after a header row.
+void write_bands_csv(std::ostream& out, const analysis::BandSheet& sheet);
+
+// A readable sheet within 80 columns.
+void write_bands_text(std::ostream& out, const analysis::BandSheet& sheet);
+
+}  // namespace pilnet::cli

@@ -1,0 +1,51 @@
+#include "cli/range_command.hpp"
+
+#include <CLI/App.hpp>
+#include <memory>
+
+#include "analysis/tuning_range.hpp"
+#include "cli/design_arguments.hpp"
+#include "cli/number_argument.hpp"
+#include "cli/option_checks.hpp"
+#include "cli/range_report.hpp"
+
+namespace pilnet::cli {
+namespace {
+
+struct RangeCommand {
+  explicit RangeCommand(CLI::App& command) : inputs(command) {
+    add_number(command, "--swr", swr, "SWR of the load circle around R3, 1 to 20 (default 2)")
+        ->check(number_from_to(1, 20));
+    command.add_option("--steps", steps, "number of load phases around the circle, 1 to 3600")
+        ->check(whole_number_from_to(1, 3600))
+        ->capture_default_str();
+    command.add_flag("--json", json, "write the range as one JSON object");
+  }
+  DesignArguments inputs;
+  std::string swr = "2";
+  int steps = 72;
+  bool json = false;
+};
+
+}  // namespace
+
+void add_range_command(CLI::App& app, Streams io) {
+  CLI::App* command = app.add_subcommand(
+      "range",
+      "With the design's coils fixed, the C1 and C2 that match each load of an SWR circle "
+      "around R3 to R1: their spans, the unmatched loads, the worst part stresses.");
+  auto args = std::make_shared<RangeCommand>(*command);
+  command->callback([args, io] {
+    const DesignState s = args->inputs.design(io.err);
+    const analysis::TuningRange r =
+        analysis::tuning_range(s, static_cast<double>(number_value(args->swr)), args->steps);
+    if (args->json) {
+      io.out << range_json(r).dump(2) << '\n';
+    } else {
+      const auto wide = [](Real x) { return static_cast<double>(static_cast<long double>(x)); };
+      write_range_text(io.out, r, wide(s.F), wide(s.P));
+    }
+  });
+}
+
+}  // namespace pilnet::cli

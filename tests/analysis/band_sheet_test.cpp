@@ -1,0 +1,151 @@
+// The band sheet: designs at each band centre, matched at the edges.
+#include "analysis/band_sheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/analysis/reference_ladder.hpp"
+
+namespace pilnet::analysis {
+namespace {
+
+constexpr DesignInputs kReference{3.5L, 400, 2000, 50, 135, 60, 200};
+
+double wide(Real r) {
+  return static_cast<double>(static_cast<long double>(r));
+}
+
+TEST(Bands, AreFoundByTheirMetreNames) {
+  ASSERT_EQ(all_bands().size(), 10u);
+  const Band* b = band_named("60");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->from_mhz, 5.3515);
+  EXPECT_EQ(b->to_mhz, 5.3665);
+  EXPECT_EQ(band_named("11"), nullptr);
+  EXPECT_EQ(band_named(""), nullptr);
+  EXPECT_EQ(band_named("80m"), nullptr);
+  for (std::size_t i = 1; i < all_bands().size(); ++i) {
+    EXPECT_LT(all_bands()[i - 1].to_mhz, all_bands()[i].from_mhz) << "lowest first, apart";
+  }
+}
+
+// At fixed THETA and BETA no reactance depends on the frequency, so each
+// band's coils and theoretical capacitors are the 3.5 MHz design's times
+// 3.5 / centre (to the rounding of the 40-bit store).
+TEST(BandSheet, CoilsAndTheoreticalCapacitorsScaleAsOneOverTheCentre) {
+  const DesignState at_35 = design_from(kReference, nullptr);
+  const BandSheet sheet = band_sheet(kReference, all_bands(), 0, nullptr);
+  ASSERT_EQ(sheet.rows.size(), 10u);
+  for (const BandRow& row : sheet.rows) {
+    SCOPED_TRACE(row.band.name);
+    EXPECT_DOUBLE_EQ(row.centre_mhz, (row.band.from_mhz + row.band.to_mhz) / 2);
+    const double scale = 3.5 / row.centre_mhz;
+    EXPECT_NEAR(row.l1_uh / (wide(at_35.L1) * scale), 1, 1e-10);
+    EXPECT_NEAR(row.l2_uh / (wide(at_35.L2) * scale), 1, 1e-10);
+    EXPECT_NEAR(wide(row.design.C1) / (wide(at_35.C1) * scale), 1, 1e-10);
+    EXPECT_NEAR(wide(row.design.C2) / (wide(at_35.C2) * scale), 1, 1e-10);
+  }
+}
+
+// Every matched edge presents R1 + j0 with the band's coils at the edge's
+// frequency; the tune capacitor is C1 less cout; the spans are those of the
+// rows' edges.
+TEST(BandSheet, EdgesMatchTheDesignLoadAndSpanTheSheet) {
+  const double cout = 12.5;
+  const BandSheet sheet = band_sheet(kReference, all_bands(), cout, nullptr);
+  EXPECT_EQ(sheet.cout_pf, cout);
+  double tune_min = INFINITY, tune_max = -INFINITY, c2_min = INFINITY, c2_max = 0;
+  for (const BandRow& row : sheet.rows) {
+    SCOPED_TRACE(row.band.name);
+    const double f[] = {row.band.from_mhz, row.centre_mhz, row.band.to_mhz};
+    bool below = false;
+    for (const Edge e : {kLow, kCentre, kHigh}) {
+      EXPECT_EQ(row.f_mhz[e], f[e]);
+      ASSERT_TRUE(row.match[e]);
+      const Match m = *row.match[e];
+      const test::LongComplex zin =
+          test::anode_impedance({f[e], m.c1_pf, row.l1_uh, m.c2_pf, row.l2_uh, 200, {50, 0}});
+      EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << "edge " << e;
+      ASSERT_TRUE(row.tune_c1[e]);
+      EXPECT_DOUBLE_EQ(*row.tune_c1[e], m.c1_pf - cout);
+      below = below || m.c1_pf <= cout;
+      tune_min = std::min(tune_min, m.c1_pf - cout);
+      tune_max = std::max(tune_max, m.c1_pf - cout);
+      c2_min = std::min(c2_min, m.c2_pf);
+      c2_max = std::max(c2_max, m.c2_pf);
+    }
+    if (below) {
+      EXPECT_EQ(row.flags, std::vector<std::string>{std::string(kFlagBelowCout)});
+    } else {
+      EXPECT_TRUE(row.flags.empty());
+    }
+    // The tuning moves as the frequency does: more C at the lower edge.
+    EXPECT_GT(row.match[kLow]->c1_pf, row.match[kHigh]->c1_pf);
+  }
+  ASSERT_TRUE(sheet.tune_c1 && sheet.c2);
+  EXPECT_DOUBLE_EQ(sheet.tune_c1->min, tune_min);
+  EXPECT_DOUBLE_EQ(sheet.tune_c1->max, tune_max);
+  EXPECT_LT(sheet.tune_c1->min, 0) << "10 m needs less than 12.5 pF";
+  EXPECT_EQ(sheet.c2->min, c2_min);
+  EXPECT_EQ(sheet.c2->max, c2_max);
+}
+
+// A C1 equal to cout leaves no tune capacitor at all: flagged too.
+TEST(BandSheet, ATuneCapacitorOfZeroIsFlagged) {
+  const Band& ten = *band_named("10");
+  const BandSheet sheet = band_sheet(kReference, {&ten, 1}, 0, nullptr);
+  ASSERT_TRUE(sheet.rows[0].match[kHigh]);
+  EXPECT_TRUE(sheet.rows[0].flags.empty());
+  const double least = sheet.rows[0].match[kHigh]->c1_pf;  // C1 falls with frequency
+  const BandSheet exact = band_sheet(kReference, {&ten, 1}, least, nullptr);
+  EXPECT_EQ(exact.rows[0].tune_c1[kHigh], 0.0);
+  EXPECT_EQ(exact.rows[0].flags, std::vector<std::string>{std::string(kFlagBelowCout)});
+}
+
+// The stresses at the centre are those of the network matched there: the anode
+// sees R1, so C1's peak voltage is sqrt(2 Pin R1), and the load takes P.
+TEST(BandSheet, CentreStressesAreOfTheMatchedNetworkAtFullPower) {
+  const BandSheet sheet = band_sheet(kReference, all_bands(), 0, nullptr);
+  for (const BandRow& row : sheet.rows) {
+    SCOPED_TRACE(row.band.name);
+    ASSERT_TRUE(row.stress);
+    const Stresses& s = *row.stress;
+    EXPECT_NEAR(s.c1.v_peak, std::sqrt(2 * s.input_power_w * 5000), 1e-9 * s.c1.v_peak);
+    EXPECT_NEAR(s.load_i_rms, std::sqrt(400.0 / 50), 1e-9);
+    EXPECT_GT(s.input_power_w, 400);
+  }
+}
+
+// High Pi-section Q with lossy coils: 160 m and 80 m cannot be matched at
+// their lower edge. The edge is null, flagged, and left out of the spans.
+TEST(BandSheet, AnEdgeWithoutMatchIsFlaggedAndLeftOutOfTheSpans) {
+  const DesignInputs lossy{3.5L, 400, 2000, 50, 165, 10, 40};
+  const BandSheet sheet = band_sheet(lossy, all_bands().first(2), 0, nullptr);
+  ASSERT_EQ(sheet.rows.size(), 2u);
+  for (const BandRow& row : sheet.rows) {
+    SCOPED_TRACE(row.band.name);
+    EXPECT_FALSE(row.match[kLow]);
+    EXPECT_FALSE(row.tune_c1[kLow]);
+    ASSERT_TRUE(row.match[kCentre] && row.match[kHigh]);
+    EXPECT_EQ(row.flags, std::vector<std::string>{std::string(kFlagNoMatch)});
+    EXPECT_TRUE(row.stress);
+  }
+  ASSERT_TRUE(sheet.c2);
+  EXPECT_EQ(sheet.c2->max,
+            std::max(sheet.rows[0].match[kCentre]->c2_pf, sheet.rows[0].match[kHigh]->c2_pf));
+}
+
+// The six inputs are limited once for the whole sheet, not once per band.
+TEST(BandSheet, LimitChangesAreReportedOnce) {
+  std::vector<LimitChange> changes;
+  const BandSheet sheet = band_sheet({0, 400, 2000, 50, 200, 60, 10}, all_bands(), 0, &changes);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].name, "THETA");
+  EXPECT_EQ(changes[1].name, "QI");
+  for (const BandRow& row : sheet.rows) EXPECT_EQ(wide(row.design.QI), 40);
+}
+
+}  // namespace
+}  // namespace pilnet::analysis

@@ -1,0 +1,37 @@
+#include "tests/analysis/reference_ladder.hpp"
+
+#include <array>
+#include <numbers>
+
+namespace pilnet::test {
+namespace {
+
+using Matrix = std::array<LongComplex, 4>;  // A B C D
+
+Matrix operator*(const Matrix& x, const Matrix& y) {
+  return {x[0] * y[0] + x[1] * y[2], x[0] * y[1] + x[1] * y[3], x[2] * y[0] + x[3] * y[2],
+          x[2] * y[1] + x[3] * y[3]};
+}
+
+Matrix shunt(LongComplex y) {
+  return {1.0L, 0.0L, y, 1.0L};
+}
+Matrix series(LongComplex z) {
+  return {1.0L, z, 0.0L, 1.0L};
+}
+
+}  // namespace
+
+LongComplex anode_impedance(const Ladder& n) {
+  const long double w = 2 * std::numbers::pi_v<long double> * n.f_mhz * 1e6L;
+  const long double x1 = w * n.l1_uh * 1e-6L, x2 = w * n.l2_uh * 1e-6L;
+  const Matrix m = shunt({0, w * n.c1_pf * 1e-12L}) * series({x1 / n.qi, x1}) *
+                   shunt({0, w * n.c2_pf * 1e-12L}) * series({x2 / n.qi, x2});
+  return (m[0] * n.load + m[1]) / (m[2] * n.load + m[3]);
+}
+
+long double off_resistance(LongComplex z, long double r) {
+  return std::abs(z / r - 1.0L);
+}
+
+}  // namespace pilnet::test

@@ -1,0 +1,24 @@
+// The tests' own formulas for the Pi-L network, independent of the code under
+// test: chain (ABCD) matrices of the four elements in long double.
+#pragma once
+
+#include <complex>
+
+namespace pilnet::test {
+
+using LongComplex = std::complex<long double>;
+
+struct Ladder {
+  long double f_mhz;
+  long double c1_pf, l1_uh, c2_pf, l2_uh;
+  long double qi;  // each coil in series with its reactance / qi
+  LongComplex load;
+};
+
+// The impedance the network presents at the anode.
+LongComplex anode_impedance(const Ladder& n);
+
+// |z / r - 1|: how far z is from the pure resistance r, relative to r.
+long double off_resistance(LongComplex z, long double r);
+
+}  // namespace pilnet::test

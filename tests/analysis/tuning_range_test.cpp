@@ -1,0 +1,131 @@
+// The loads of an SWR circle, each retuned with the design's coils: checked
+// against the tests' own ladder and circle formulas.
+#include "analysis/tuning_range.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "analysis/design_point.hpp"
+#include "tests/analysis/reference_ladder.hpp"
+
+namespace pilnet::analysis {
+namespace {
+
+constexpr DesignInputs kReference{3.5L, 400, 2000, 50, 135, 60, 200};
+
+double wide(Real r) {
+  return static_cast<double>(static_cast<long double>(r));
+}
+
+struct Case {
+  const char* what;
+  DesignInputs in;
+  double swr;
+  int steps;
+};
+
+const Case kCases[] = {
+    {"reference, SWR 2", kReference, 2, 72},
+    {"reference, SWR 3", kReference, 3, 72},
+    {"reference, SWR 1", kReference, 1, 5},
+    {"lower limits, SWR 20", {0.1L, 10, 100, 1, 90.001L, 0.001L, 40}, 20, 36},
+    {"upper limits, SWR 1.5", {35, 1500, 3000, 600, 175, 88, 999999.9L}, 1.5, 36},
+    {"low anode load, SWR 5", {14.2L, 1000, 100, 50, 120, 30, 100}, 5, 36},
+    {"one load", {7.1L, 100, 800, 75, 160, 10, 500}, 2, 1},
+};
+
+// The loads lie on the circle at the phases asked for; every matched load
+// presents R1 + j0; spans and the unmatched count are those of the loads.
+TEST(TuningRange, LoadsOnTheCircleEachMatchedToR1) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const DesignState s = design_from(c.in, nullptr);
+    const TuningRange r = tuning_range(s, c.swr, c.steps);
+    ASSERT_EQ(r.loads.size(), static_cast<std::size_t>(c.steps));
+    const long double r3 = wide(s.R3), r1 = wide(s.R1);
+    EXPECT_EQ(r.reference_ohm, r3);
+    EXPECT_EQ(r.r1_ohm, r1);
+    double c1_min = INFINITY, c1_max = 0, c2_min = INFINITY, c2_max = 0;
+    int unmatched = 0;
+    for (int k = 0; k < c.steps; ++k) {
+      const RangeLoad& load = r.loads[k];
+      EXPECT_DOUBLE_EQ(load.phase_deg, 360.0 * k / c.steps);
+      const test::LongComplex z(load.z.real(), load.z.imag());
+      const test::LongComplex gamma = (z - r3) / (z + r3);
+      EXPECT_NEAR(std::abs(gamma), (c.swr - 1) / (c.swr + 1), 1e-12);
+      if (c.swr > 1) {
+        const long double turn = std::arg(gamma) /
+                                 (2 * std::numbers::pi_v<long double>)-static_cast<long double>(k) /
+                                 c.steps;
+        EXPECT_NEAR(turn - std::round(turn), 0, 1e-12) << "phase of load " << k;
+      }
+      if (!load.match) {
+        ++unmatched;
+        continue;
+      }
+      const test::LongComplex zin = test::anode_impedance(
+          {wide(s.F), load.match->c1_pf, r.l1_uh, load.match->c2_pf, r.l2_uh, wide(s.QI), z});
+      EXPECT_LT(test::off_resistance(zin, r1), 1e-9L) << "load " << k;
+      c1_min = std::min(c1_min, load.match->c1_pf);
+      c1_max = std::max(c1_max, load.match->c1_pf);
+      c2_min = std::min(c2_min, load.match->c2_pf);
+      c2_max = std::max(c2_max, load.match->c2_pf);
+    }
+    EXPECT_EQ(r.unmatched, unmatched);
+    ASSERT_EQ(r.c1.has_value(), unmatched < c.steps);
+    if (!r.c1) continue;
+    EXPECT_EQ(r.c1->min, c1_min);
+    EXPECT_EQ(r.c1->max, c1_max);
+    EXPECT_EQ(r.c2->min, c2_min);
+    EXPECT_EQ(r.c2->max, c2_max);
+  }
+}
+
+TEST(TuningRange, SwrThreeAroundTheReferenceDesignLeavesSomePhasesUnmatched) {
+  const TuningRange r = tuning_range(design_from(kReference, nullptr), 3, 72);
+  EXPECT_GT(r.unmatched, 0);
+  EXPECT_LT(r.unmatched, 72);
+  const TuningRange two = tuning_range(design_from(kReference, nullptr), 2, 72);
+  EXPECT_EQ(two.unmatched, 0);
+}
+
+// With R1 at the anode, the anode's peak voltage is sqrt(2 Pin R1) and sits
+// across C1; L2 carries the load current sqrt(P / R) rms. The worst of each
+// over the circle, from those two identities.
+TEST(TuningRange, WorstStressesAreTheGreatestOverTheMatchedLoads) {
+  const DesignState s = design_from(kReference, nullptr);
+  const TuningRange r = tuning_range(s, 2, 72);
+  ASSERT_TRUE(r.worst);
+  double c1_volts = 0, l2_amps = 0;
+  for (const RangeLoad& load : r.loads) {
+    ASSERT_TRUE(load.match);
+    Network n = network_of(s);
+    n.c1_pf = load.match->c1_pf;
+    n.c2_pf = load.match->c2_pf;
+    n.load = load.z;
+    const Stresses one = stresses(n, wide(s.F), 400);
+    EXPECT_NEAR(one.c1.v_peak, std::sqrt(2 * one.input_power_w * r.r1_ohm), 1e-9 * one.c1.v_peak);
+    c1_volts = std::max(c1_volts, one.c1.v_peak);
+    l2_amps = std::max(l2_amps, std::sqrt(400 / load.z.real()));
+  }
+  EXPECT_DOUBLE_EQ(r.worst->c1.v_peak, c1_volts);
+  EXPECT_NEAR(r.worst->l2.i_rms, l2_amps, 1e-12 * l2_amps);
+  EXPECT_NEAR(r.worst->l2.i_rms, std::sqrt(400 / (50 / 2.0)), 1e-9) << "at R3 / SWR";
+}
+
+// A design the 6-byte real cannot hold (V squared beyond its range) matches
+// nothing, and says so rather than reporting figures of undefined values.
+TEST(TuningRange, AnUndefinedDesignMatchesNothing) {
+  const TuningRange r =
+      tuning_range(design_from({3.5L, 400, 1e30L, 50, 135, 60, 200}, nullptr), 2, 8);
+  EXPECT_EQ(r.unmatched, 8);
+  EXPECT_FALSE(r.c1);
+  EXPECT_FALSE(r.c2);
+  EXPECT_FALSE(r.worst);
+}
+
+}  // namespace
+}  // namespace pilnet::analysis

@@ -1,0 +1,171 @@
+// `pilnet bands`: the JSON contract, CSV and text, and its usage errors.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/analysis/reference_ladder.hpp"
+#include "tests/cli/run_command.hpp"
+
+namespace pilnet {
+namespace {
+
+using nlohmann::ordered_json;
+using test::keys_of;
+using test::run;
+
+const std::vector<std::string> kReference{"bands", "400", "2000", "50", "135", "60", "200"};
+
+std::vector<std::string> reference_with(const std::vector<std::string>& options) {
+  return test::joined(kReference, options);
+}
+
+std::vector<std::string> names_of(const ordered_json& j) {
+  std::vector<std::string> names;
+  for (const ordered_json& band : j["bands"]) names.push_back(band["name"]);
+  return names;
+}
+
+TEST(BandsCommand, JsonKeysForAllTenBands) {
+  const test::Run r = run(reference_with({"--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const ordered_json j = ordered_json::parse(r.out);
+  EXPECT_EQ(keys_of(j), (std::vector<std::string>{"cout_pf", "bands", "tune_c1", "C2"}));
+  EXPECT_EQ(names_of(j), (std::vector<std::string>{"160", "80", "60", "40", "30", "20", "17", "15",
+                                                   "12", "10"}));
+  const ordered_json& band = j["bands"][0];
+  EXPECT_EQ(keys_of(band), (std::vector<std::string>{"name", "from", "to", "centre", "L1", "L2",
+                                                     "C1", "C2", "tune_c1", "stress", "flags"}));
+  EXPECT_EQ(keys_of(band["C1"]), (std::vector<std::string>{"low", "centre", "high"}));
+  EXPECT_EQ(keys_of(band["stress"]), (std::vector<std::string>{"C1", "L1", "C2", "L2"}));
+  EXPECT_EQ(band["flags"], ordered_json::array());
+  EXPECT_EQ(keys_of(j["tune_c1"]), (std::vector<std::string>{"min", "max"}));
+}
+
+// Every matched edge presents R1 = V^2 / 2P with the band's coils and R3; the
+// tune capacitor is C1 less cout, and a band needing less is flagged.
+TEST(BandsCommand, EdgesBackSubstituteAndCoutIsTakenOff) {
+  const test::Run r = run(reference_with({"--cout", "12.5", "--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ordered_json j = ordered_json::parse(r.out);
+  EXPECT_EQ(j["cout_pf"], 12.5);
+  for (const ordered_json& band : j["bands"]) {
+    SCOPED_TRACE(band["name"].get<std::string>());
+    bool below = false;
+    for (const char* edge : {"low", "centre", "high"}) {
+      const double f = band[edge == std::string("low")    ? "from"
+                            : edge == std::string("high") ? "to"
+                                                          : "centre"];
+      const double c1 = band["C1"][edge], c2 = band["C2"][edge];
+      const test::LongComplex zin = test::anode_impedance(
+          {f, c1, band["L1"].get<double>(), c2, band["L2"].get<double>(), 200, {50, 0}});
+      EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << edge;
+      EXPECT_DOUBLE_EQ(band["tune_c1"][edge].get<double>(), c1 - 12.5);
+      below = below || c1 <= 12.5;
+    }
+    EXPECT_EQ(band["flags"], below
+                                 ? ordered_json::array({"C1 below the device's output capacitance"})
+                                 : ordered_json::array());
+  }
+  EXPECT_LT(j["tune_c1"]["min"].get<double>(), 0);
+}
+
+TEST(BandsCommand, OnlyPicksBandsLowestFirstEachOnce) {
+  const test::Run r = run(reference_with({"--only", "40,160,40", "--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(names_of(ordered_json::parse(r.out)), (std::vector<std::string>{"160", "40"}));
+}
+
+// An edge that cannot be matched is null, and the band says so.
+TEST(BandsCommand, AnUnmatchedEdgeIsNullAndFlagged) {
+  const test::Run r =
+      run({"bands", "400", "2000", "50", "165", "10", "40", "--only", "80", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ordered_json band = ordered_json::parse(r.out)["bands"][0];
+  EXPECT_TRUE(band["C1"]["low"].is_null());
+  EXPECT_TRUE(band["C2"]["low"].is_null());
+  EXPECT_TRUE(band["tune_c1"]["low"].is_null());
+  EXPECT_FALSE(band["C1"]["centre"].is_null());
+  EXPECT_EQ(band["flags"], ordered_json::array({"no match at an edge"}));
+}
+
+// An undefined design (V squared beyond the 6-byte real) has no sheet: a plain
+// sentence as text, nulls and flags in JSON.
+TEST(BandsCommand, AnUndefinedDesignHasNoSheet) {
+  const std::vector<std::string> args{"bands", "400", "1e30", "50", "135", "60", "200"};
+  const test::Run text = run(args);
+  EXPECT_EQ(text.code, 0);
+  EXPECT_EQ(text.out, "No band sheet: the design has no component values to build it from.\n");
+  const ordered_json j = ordered_json::parse(run(test::joined(args, {"--json"})).out);
+  for (const ordered_json& band : j["bands"]) {
+    EXPECT_TRUE(band["L1"].is_null());
+    EXPECT_TRUE(band["C1"]["centre"].is_null());
+    EXPECT_TRUE(band["stress"].is_null());
+    EXPECT_EQ(band["flags"], ordered_json::array({"no match at an edge"}));
+  }
+  EXPECT_TRUE(j["tune_c1"]["min"].is_null());
+}
+
+TEST(BandsCommand, CsvHasAHeaderAndOneRowPerEdge) {
+  const test::Run r =
+      run({"bands", "400", "2000", "50", "165", "10", "40", "--only", "80,20", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> lines = test::lines_of(r.out);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "band,edge,f_mhz,L1_uh,L2_uh,C1_pf,C2_pf,tune_c1_pf,flags");
+  for (const std::string& l : lines) {
+    EXPECT_EQ(std::count(l.begin(), l.end(), ','), 8) << l;
+  }
+  EXPECT_TRUE(lines[1].starts_with("80,low,3.5,")) << lines[1];
+  EXPECT_TRUE(lines[1].ends_with(",,,,no match at an edge")) << lines[1];
+  EXPECT_TRUE(lines[6].starts_with("20,high,14.35,")) << lines[6];
+}
+
+TEST(BandsCommand, TextFitsEightyColumns) {
+  for (const std::vector<std::string>& args :
+       {reference_with({"--cout", "20"}),
+        std::vector<std::string>{"bands", "10", "100", "1", "90.001", "0.001", "40"},
+        std::vector<std::string>{"bands", "1500", "3000", "600", "175", "88", "999999.9"}}) {
+    const test::Run r = run(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const std::string& l : test::lines_of(r.out)) EXPECT_LE(l.size(), 80u) << l;
+  }
+}
+
+// The six inputs are limited as the prompts limit them, and each change is
+// named once, not once per band.
+TEST(BandsCommand, LimitChangesAreNamedOnce) {
+  const test::Run r = run({"bands", "400", "2000", "50", "200", "60", "10", "--json"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err,
+            "pilnet: THETA 200 lowered to the upper limit 175\n"
+            "pilnet: QI 10 raised to the lower limit 40\n");
+  EXPECT_EQ(ordered_json::parse(r.out)["bands"].size(), 10u);
+}
+
+TEST(BandsCommand, UsageErrorsSayOneLineAndWriteNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      reference_with({"--cout", "-1"}),
+      reference_with({"--cout", "x"}),
+      reference_with({"--cout"}),
+      reference_with({"--only", "11"}),
+      reference_with({"--only", "80m"}),
+      reference_with({"--only", ""}),
+      reference_with({"--only"}),
+      reference_with({"--json", "--csv"}),
+      reference_with({"--swr", "2"}),
+      reference_with({"3.5"}),
+      {"bands", "400", "2000", "50", "135", "60"},
+      {"bands", "400", "2000", "fifty", "135", "60", "200"},
+  };
+  for (const std::vector<std::string>& args : cases) test::expect_usage_error(args);
+
+  EXPECT_NE(test::expect_usage_error(reference_with({"--only", "11"})).find("--only"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace pilnet

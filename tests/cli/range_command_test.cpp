@@ -1,0 +1,146 @@
+// `pilnet range`: the JSON contract, the text report, and its usage errors.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/analysis/reference_ladder.hpp"
+#include "tests/cli/run_command.hpp"
+
+namespace pilnet {
+namespace {
+
+using nlohmann::ordered_json;
+using test::keys_of;
+using test::run;
+
+const std::vector<std::string> kReference{"range", "3.5", "400", "2000", "50", "135", "60", "200"};
+
+std::vector<std::string> reference_with(const std::vector<std::string>& options) {
+  return test::joined(kReference, options);
+}
+
+TEST(RangeCommand, JsonKeysAndDefaults) {
+  const test::Run r = run(reference_with({"--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const ordered_json j = ordered_json::parse(r.out);
+  EXPECT_EQ(keys_of(j), (std::vector<std::string>{"swr", "reference_ohm", "L1", "L2", "R1", "loads",
+                                                  "C1", "C2", "unmatched", "worst"}));
+  EXPECT_EQ(j["swr"], 2.0);
+  EXPECT_EQ(j["reference_ohm"], 50.0);
+  EXPECT_EQ(j["R1"], 5000.0);
+  ASSERT_EQ(j["loads"].size(), 72u);
+  EXPECT_EQ(keys_of(j["loads"][0]), (std::vector<std::string>{"phase_deg", "R", "X", "C1", "C2"}));
+  EXPECT_EQ(j["loads"][1]["phase_deg"], 5.0);
+  EXPECT_EQ(keys_of(j["C1"]), (std::vector<std::string>{"min", "max"}));
+  EXPECT_EQ(keys_of(j["worst"]), (std::vector<std::string>{"C1", "L1", "C2", "L2"}));
+  EXPECT_EQ(keys_of(j["worst"]["L2"]), (std::vector<std::string>{"v_peak", "i_rms", "kvar"}));
+  EXPECT_EQ(j["unmatched"], 0);
+}
+
+// SWR 3: the unmatched loads are null, counted, and every pair given presents
+// R1 + j0 with the coils reported, at the design frequency.
+TEST(RangeCommand, JsonPairsBackSubstituteAndUnmatchedAreNull) {
+  const test::Run r = run(reference_with({"--swr", "3", "--steps", "36", "--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ordered_json j = ordered_json::parse(r.out);
+  int nulls = 0;
+  for (const ordered_json& load : j["loads"]) {
+    if (load["C1"].is_null()) {
+      EXPECT_TRUE(load["C2"].is_null());
+      ++nulls;
+      continue;
+    }
+    const test::LongComplex z(load["R"].get<double>(), load["X"].get<double>());
+    const test::LongComplex zin =
+        test::anode_impedance({3.5L, load["C1"].get<double>(), j["L1"].get<double>(),
+                               load["C2"].get<double>(), j["L2"].get<double>(), 200, z});
+    EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << load.dump();
+    EXPECT_LE(j["C1"]["min"].get<double>(), load["C1"].get<double>());
+    EXPECT_GE(j["C2"]["max"].get<double>(), load["C2"].get<double>());
+  }
+  EXPECT_GT(nulls, 0);
+  EXPECT_EQ(j["unmatched"], nulls);
+}
+
+TEST(RangeCommand, TextFitsEightyColumnsAndNamesTheUnmatched) {
+  const test::Run r = run(reference_with({"--swr", "3"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  int unmatched_rows = 0;
+  for (const std::string& l : test::lines_of(r.out)) {
+    EXPECT_LE(l.size(), 80u) << l;
+    unmatched_rows += l.starts_with("  ") && l.ends_with(" unmatched");
+  }
+  EXPECT_GT(unmatched_rows, 0);
+  EXPECT_NE(r.out.find(std::to_string(unmatched_rows) + " of 72 loads unmatched"),
+            std::string::npos);
+}
+
+// The bounds of each option are allowed; SWR 1 puts every load at R3.
+TEST(RangeCommand, OptionBoundsAreAllowed) {
+  const test::Run one = run(reference_with({"--swr", "1", "--steps", "3", "--json"}));
+  ASSERT_EQ(one.code, 0) << one.err;
+  const ordered_json j = ordered_json::parse(one.out);
+  for (const ordered_json& load : j["loads"]) {
+    EXPECT_EQ(load["R"], 50.0);
+    EXPECT_EQ(load["X"], 0.0);
+  }
+  EXPECT_EQ(run(reference_with({"--swr", "20", "--steps", "1"})).code, 0);
+  EXPECT_EQ(
+      ordered_json::parse(run(reference_with({"--steps", "3600", "--json"})).out)["loads"].size(),
+      3600u);
+}
+
+TEST(RangeCommand, LimitChangesGoToStandardError) {
+  const test::Run r = run({"range", "50", "400", "2000", "50", "135", "60", "200", "--json"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "pilnet: F 50 lowered to the upper limit 35\n");
+  EXPECT_FALSE(ordered_json::parse(r.out)["loads"].empty());
+}
+
+// An undefined design (V squared beyond the 6-byte real) has no range: null
+// figures, every load unmatched, and a plain sentence as text.
+TEST(RangeCommand, AnUndefinedDesignHasNoRange) {
+  const std::vector<std::string> args{"range", "3.5", "400", "1e30", "50", "135", "60", "200"};
+  const test::Run text = run(args);
+  EXPECT_EQ(text.code, 0);
+  EXPECT_EQ(text.out, "No tuning range: the design has no component values to build it from.\n");
+  std::vector<std::string> json_args = args;
+  json_args.push_back("--json");
+  const ordered_json j = ordered_json::parse(run(json_args).out);
+  EXPECT_TRUE(j["L1"].is_null());
+  EXPECT_EQ(j["unmatched"], 72);
+  EXPECT_TRUE(j["worst"].is_null());
+  EXPECT_TRUE(j["C1"]["min"].is_null());
+}
+
+TEST(RangeCommand, UsageErrorsSayOneLineAndWriteNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--swr", "0.99"},
+      {"--swr", "20.01"},
+      {"--swr", "abc"},
+      {"--swr", "nan"},
+      {"--swr"},
+      {"--steps", "0"},
+      {"--steps", "3601"},
+      {"--steps", "2.5"},
+      {"--steps", "many"},
+      {"--cout", "5"},
+      {"--csv"},
+      {"--only", "40"},
+      {"9"},
+  };
+  for (const std::vector<std::string>& options : cases) {
+    test::expect_usage_error(reference_with(options));
+  }
+  const std::string missing =
+      test::expect_usage_error({"range", "3.5", "400", "2000", "50", "135", "60"});
+  EXPECT_NE(missing.find("QI"), std::string::npos) << missing;
+  EXPECT_NE(test::expect_usage_error(reference_with({"--steps", "0"})).find("--steps"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace pilnet
