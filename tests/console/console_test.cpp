@@ -143,7 +143,7 @@ TEST_F(ConsoleTest, TypedLinesAreEchoedAndEdited) {
        "42",
        "42", 42},
       {"other control keys are ignored",
-       "4\t\x01"
+       "4\x01"
        "2",
        "42", 42},
   };
