@@ -187,7 +187,7 @@ std::string random_edits(std::mt19937& rng, int count) {
 
 TEST(TypedLine, TheRowAlwaysShowsTheEndOfTheLine) {
   std::mt19937 rng(2026);
-  for (const std::size_t prompt_length : {0, 1, 35, 51, 78, 79}) {
+  for (const std::size_t prompt_length : {0UL, 1UL, 35UL, 51UL, 78UL, 79UL}) {
     const std::string prompt(prompt_length, '>');
     const Console* console = nullptr;
     RowWatcher term(console, prompt);
