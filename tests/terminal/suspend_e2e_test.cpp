@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,14 +92,20 @@ class Suspend : public e2e::OnColourTerminals {
     ASSERT_TRUE(tmux().wait_for_row(25, kDesignMenu)) << tmux().dump();
   }
 
-  // The process state from /proc: R, S, T (stopped), Z...
+  // The process state from /proc: R, S, T (stopped), Z; '?' once it is gone,
+  // also while it goes.
   char state() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto end_of_name = text.rfind(')');
-    return end_of_name == std::string::npos || end_of_name + 2 >= text.size()
+    const std::string path = "/proc/" + std::to_string(pid_) + "/stat";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) return '?';
+    std::array<char, 512> text{};
+    const std::size_t length = std::fread(text.data(), 1, text.size() - 1, file);
+    std::fclose(file);
+    const std::string_view stat(text.data(), length);
+    const auto end_of_name = stat.rfind(')');
+    return end_of_name == std::string_view::npos || end_of_name + 2 >= stat.size()
                ? '?'
-               : text[end_of_name + 2];
+               : stat[end_of_name + 2];
   }
 
   bool stopped() const {
@@ -119,9 +126,18 @@ class Suspend : public e2e::OnColourTerminals {
     const std::string before = tmux().read_file("modes-before");
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(pane_modes(), before);
-    EXPECT_EQ(tmux().format("#{alternate_on}"), "0");
-    EXPECT_EQ(tmux().format("#{cursor_flag}"), "1");
-    EXPECT_EQ(tmux().format("#{keypad_cursor_flag} #{keypad_flag}"), "0 0");
+    expect_normal_screen();
+  }
+
+  // What the program last wrote may still be on its way through tmux.
+  void expect_normal_screen() const {
+    const std::string wanted = "alternate 0, cursor 1, keypad 0 0";
+    const auto look = [&] {
+      return tmux().format(
+          "alternate #{alternate_on}, cursor #{cursor_flag}, keypad #{keypad_cursor_flag} "
+          "#{keypad_flag}");
+    };
+    EXPECT_TRUE(tmux().wait_until([&] { return look() == wanted; })) << look();
   }
 
   // Stops the program the given way, checks the terminal, continues it and
@@ -145,8 +161,7 @@ class Suspend : public e2e::OnColourTerminals {
 
   void expect_restored_at_the_end() const {
     EXPECT_EQ(tmux().read_file("modes-after"), tmux().read_file("modes-before"));
-    EXPECT_EQ(tmux().format("#{alternate_on}"), "0");
-    EXPECT_EQ(tmux().format("#{cursor_flag}"), "1");
+    expect_normal_screen();
   }
 
   void kill_now(int sig) const { ASSERT_EQ(kill(pid_, sig), 0); }
@@ -228,7 +243,7 @@ TEST_P(Suspend, AsTheJobOfAShellCtrlZFgAndKill) {
   tmux().send_keys({"C-z"});
   ASSERT_TRUE(stopped()) << tmux().dump();
   EXPECT_TRUE(tmux().wait_for_text("Stopped")) << tmux().dump();
-  EXPECT_EQ(tmux().format("#{alternate_on}"), "0");
+  expect_normal_screen();
 
   tmux().type("fg\r");
   EXPECT_TRUE(tmux().wait_until([&] { return looks_the_same(picture(tmux()), before); }))
@@ -239,13 +254,15 @@ TEST_P(Suspend, AsTheJobOfAShellCtrlZFgAndKill) {
   tmux().send_keys({"C-z"});
   ASSERT_TRUE(stopped()) << tmux().dump();
   tmux().type("kill %1\r");
-  EXPECT_TRUE(tmux().wait_until([&] { return state() == '?'; })) << "state " << state();
+  // Ended: a zombie until the shell has reaped it, then gone.
+  EXPECT_TRUE(tmux().wait_until([&] { return state() == 'Z' || state() == '?'; }))
+      << "state " << state();
   tmux().type("jobs; stty -g > modes-after\r");
   EXPECT_TRUE(tmux().wait_for_text("Exit 143")) << tmux().dump();
   ASSERT_TRUE(tmux().wait_for_file("modes-after"));
   EXPECT_TRUE(tmux().wait_until(
       [&] { return tmux().read_file("modes-after") == tmux().read_file("modes-before"); }));
-  EXPECT_EQ(tmux().format("#{alternate_on}"), "0");
+  expect_normal_screen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, Suspend, e2e::kColourTerminals, e2e::colour_terminal_name);
