@@ -60,6 +60,7 @@ void Console::line_feed() {
     screen_.set_cursor(screen_.cursor_column(), row + 1);
     return;
   }
+  --typed_start_row_;
   for (int r = y1_; r < y2_; ++r) {
     for (int c = x1_; c <= x2_; ++c) screen_.at(c, r) = screen_.at(c, r + 1);
   }
@@ -156,30 +157,89 @@ void Console::erase_last_echo() {
   screen_.set_cursor(column, row);
 }
 
+void Console::begin_typed_line() {
+  typed_.clear();
+  prompt_.clear();
+  for (int c = x1_; c < screen_.cursor_column(); ++c) {
+    prompt_.push_back(screen_.at(c, screen_.cursor_row()));
+  }
+  typed_start_row_ = screen_.cursor_row();
+}
+
+// How many of the typed line's last characters the window shows: all while its
+// first is in sight, else those from the window's top left to the cursor.
+std::size_t Console::typed_in_sight() const {
+  if (typed_start_row_ >= y1_) return typed_.size();
+  const int width = x2_ - x1_ + 1;
+  return static_cast<std::size_t>((screen_.cursor_row() - y1_) * width +
+                                  (screen_.cursor_column() - x1_));
+}
+
+// Takes the last characters off the typed line. While its start is in sight the
+// erased ones are blanked. Once it has scrolled out, the window is drawn again
+// from the line whenever the line fits behind its prompt again, or blanking
+// would leave none of it in sight while some is still there: what the user
+// sees is always the end of what will be read.
+void Console::erase_typed(std::size_t count) {
+  const std::size_t in_sight = typed_in_sight();
+  typed_.resize(typed_.size() - count);
+  if (typed_start_row_ >= y1_ || (count < in_sight && !typed_line_fits())) {
+    for (std::size_t i = 0; i < count; ++i) erase_last_echo();
+    return;
+  }
+  draw_typed_line();
+}
+
+// The characters the window holds with the cursor still inside it.
+std::size_t Console::typed_room() const {
+  return static_cast<std::size_t>((x2_ - x1_ + 1) * (y2_ - y1_ + 1) - 1);
+}
+
+bool Console::typed_line_fits() const {
+  return prompt_.size() + typed_.size() <= typed_room();
+}
+
+// The window blank in the current colours, then the prompt and the line when
+// both fit, else as many of the line's last characters as fit with the cursor
+// still in the window.
+void Console::draw_typed_line() {
+  const bool fits = typed_line_fits();
+  CLRSCR();
+  std::string_view shown = typed_;
+  if (fits) {
+    int column = x1_;
+    for (const Cell& cell : prompt_) screen_.at(column++, y1_) = cell;
+    screen_.set_cursor(column, y1_);
+    typed_start_row_ = y1_;
+  } else {
+    // Without its prompt the line counts as scrolled out, even when all of it
+    // is back in sight.
+    if (typed_.size() > typed_room()) shown.remove_prefix(typed_.size() - typed_room());
+    typed_start_row_ = y1_ - 1;
+  }
+  for (const char ch : shown) put(static_cast<std::uint8_t>(ch));
+}
+
 void Console::read_line() {
-  std::string line;
+  begin_typed_line();
   for (;;) {
     const Key key = next_key();
     if (key.kind != Key::Kind::Character) continue;  // no character: ignored
-    const std::uint8_t ch = key.code;
+    // A Tab, as when a row of a spreadsheet is pasted, separates like a blank.
+    const std::uint8_t ch = key.code == kKeyTab ? std::uint8_t{' '} : key.code;
     if (ch == kKeyEnter) {
-      pending_ += line;
+      pending_ += typed_;
       pending_ += "\r\n";
+      typed_.clear();
       write("\r\n");
       return;
     }
     if (ch == kKeyBackspace) {
-      if (!line.empty()) {
-        line.pop_back();
-        erase_last_echo();
-      }
+      if (!typed_.empty()) erase_typed(1);
     } else if (ch == kKeyEscape) {
-      while (!line.empty()) {
-        line.pop_back();
-        erase_last_echo();
-      }
-    } else if (ch >= 32 && ch != 127 && line.size() < kMaxLineLength) {
-      line += static_cast<char>(ch);
+      if (!typed_.empty()) erase_typed(typed_.size());
+    } else if (ch >= 32 && ch != 127 && typed_.size() < kMaxLineLength) {
+      typed_ += static_cast<char>(ch);
       put(ch);
     }
   }

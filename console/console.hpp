@@ -14,16 +14,21 @@
 // - READKEY returns a key's character; a key without one returns 0, and the next
 //   call returns its second code at once.
 // - Typed lines are echoed at the cursor, at most 126 characters; Backspace erases
-//   the last, Esc the whole line, other control keys and keys without a character
-//   are ignored; Enter stores the line with CR LF and writes the line end. What a
-//   number read leaves of a line stays pending for the next number read, however
-//   many single keys are read in between.
+//   the last, Esc the whole line; Tab is stored and echoed as a blank, other
+//   control keys and keys without a character are ignored; Enter stores the line
+//   with CR LF and writes the line end. What a number read leaves of a line stays
+//   pending for the next number read, however many single keys are read in
+//   between.
+// - What the window shows of a typed line is always its end: when Backspace or
+//   Esc reaches characters that have scrolled out of the window, the window is
+//   drawn again from the line, with its prompt when prompt and line fit.
 // - The break key (or an interrupt) ends the program at the next key read or
 //   output, after writing "^C" and a line end: ProgramEnd with code 255.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
@@ -68,6 +73,9 @@ class Console {
   // The status of the last failed read (0: none); fetching it resets it to 0.
   int INOUTRES();
 
+  // The line being typed, not yet ended by Enter.
+  std::string_view typed_line() const { return typed_; }
+
   // Cursor position inside the current window.
   int WHEREX() const;
   int WHEREY() const;
@@ -88,6 +96,12 @@ class Console {
   void carriage_return();
   void line_feed();
   void erase_last_echo();
+  void begin_typed_line();
+  std::size_t typed_in_sight() const;
+  void erase_typed(std::size_t count);
+  std::size_t typed_room() const;
+  bool typed_line_fits() const;
+  void draw_typed_line();
   void read_line();
   Key next_key();
   [[noreturn]] void end_by_break();
@@ -102,6 +116,11 @@ class Console {
   char second_code_ = 0;
   std::string pending_;  // typed characters not yet taken by a number read
   std::size_t pending_pos_ = 0;
+  std::string typed_;         // the line being typed
+  std::vector<Cell> prompt_;  // the cells of its row before it, to draw again
+  // The row of the typed line's first character; it moves up as the window
+  // scrolls, and lies above the window once that character has scrolled out.
+  int typed_start_row_ = 1;
 };
 
 }  // namespace pilnet

@@ -17,7 +17,8 @@ enum class CursesInput {
 };
 
 // The key, or none for keys the program does not know (unknown function keys,
-// mouse events, characters missing from code page 437), which are skipped.
+// mouse events), which are skipped. A character missing from code page 437 is
+// the key "?".
 std::optional<Key> decode_curses_input(CursesInput kind, std::uint32_t value);
 
 // The value of a curses key code named as in its header ("KEY_UP", "KEY_F(11)"),

@@ -39,6 +39,7 @@ namespace {
 volatile std::sig_atomic_t g_interrupted = 0;  // SIGINT not yet reported
 volatile std::sig_atomic_t g_end_signal = 0;   // SIGTERM or SIGHUP: its number
 volatile std::sig_atomic_t g_resized = 0;      // SIGWINCH not yet handled
+volatile std::sig_atomic_t g_suspend = 0;      // SIGTSTP not yet acted on
 
 // What a crash handler writes and sets to give the terminal back, prepared
 // before the handlers can need it: the escapes that reset the attributes, show
@@ -60,6 +61,9 @@ extern "C" void on_end(int sig) {
 extern "C" void on_resize(int) {
   g_resized = 1;
 }
+extern "C" void on_suspend(int) {
+  g_suspend = 1;
+}
 
 // Installed with SA_RESETHAND: the signal raised again takes its default
 // action (end, core dump) as soon as the handler returns.
@@ -77,7 +81,7 @@ extern "C" void on_crash(int sig) {
 }
 
 // The signals read_key acts on.
-constexpr std::array kWatchedSignals = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr std::array kWatchedSignals = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP};
 // Signals whose default action ends the process without a word to the terminal:
 // crashes, and those nobody sends this program on purpose.
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT,
@@ -136,6 +140,12 @@ bool can_show(wchar_t ch) {
 }
 
 constexpr int kExitBySignal = 128;
+
+// What a typed byte that the locale gives no character reads as.
+constexpr std::uint32_t kNoSuchCharacter = 0xFFFD;
+
+// Ctrl-Z, which raw mode delivers as a character instead of a signal.
+constexpr std::uint32_t kCtrlZ = 26;
 
 }  // namespace
 
@@ -197,9 +207,10 @@ std::optional<Key> decode_curses_input(CursesInput kind, std::uint32_t value) {
       default:
         break;
     }
-    const auto code = cp437_from_unicode(value);
-    if (!code) return std::nullopt;
-    return Key::character(*code);
+    // A character the console cannot show (CJK, an emoji) is kept as a visible
+    // stand-in, so that a number typed with it cannot be read and is asked for
+    // again rather than read without it.
+    return Key::character(cp437_from_unicode(value).value_or('?'));
   }
   const int code = static_cast<int>(value);
   if (code == KEY_ENTER) return Key::character(kKeyEnter);
@@ -234,6 +245,7 @@ struct NcursesTerminal::Impl {
   bool shown = false;  // curses holds `last`; if not, every cell is drawn next time
   bool too_small = false;
   bool multibyte = false;  // the locale's characters may take several bytes (UTF-8)
+  bool suspended = false;  // given back to the shell for a stop; drawn again before a key
 
   struct SavedAction {
     int sig;
@@ -252,7 +264,7 @@ struct NcursesTerminal::Impl {
   void take_over();
   void give_back();
   void install(int sig, void (*handler)(int), int flags);
-  void remember(int sig);
+  bool handles(int sig) const;
   void set_up_colours();
   void prepare_crash_restore();
   void choose_glyphs();
@@ -262,6 +274,8 @@ struct NcursesTerminal::Impl {
   void draw(const Screen& screen);
   void size_changed();
   void show_size_message();
+  void suspend();
+  void resume();
 };
 
 void NcursesTerminal::Impl::install(int sig, void (*handler)(int), int flags) {
@@ -277,17 +291,19 @@ void NcursesTerminal::Impl::install(int sig, void (*handler)(int), int flags) {
   if (sigaction(sig, &action, &saved.action) == 0) saved_actions.push_back(saved);
 }
 
-// For a signal curses handles itself: its handler, which knows only the screen
-// we delete, must not outlive it.
-void NcursesTerminal::Impl::remember(int sig) {
-  SavedAction saved{sig, {}};
-  if (sigaction(sig, nullptr, &saved.action) == 0) saved_actions.push_back(saved);
+// Whether our handler took the signal (not when it was found ignored).
+bool NcursesTerminal::Impl::handles(int sig) const {
+  for (const SavedAction& saved : saved_actions) {
+    if (saved.sig == sig) return true;
+  }
+  return false;
 }
 
 void NcursesTerminal::Impl::take_over() {
   g_interrupted = 0;
   g_end_signal = 0;
   g_resized = 0;
+  g_suspend = 0;
   if (tcgetattr(STDIN_FILENO, &g_crash.modes) == 0) g_crash.have_modes = 1;
 
   alt_stack.resize(kAltStackSize);
@@ -303,17 +319,25 @@ void NcursesTerminal::Impl::take_over() {
   install(SIGTERM, on_end, 0);
   install(SIGHUP, on_end, 0);
   install(SIGWINCH, on_resize, 0);
-  remember(SIGTSTP);  // suspending: curses leaves and re-enters the screen
+  // Ours, so that curses leaves it alone: its own handler is ignored around each
+  // refresh, where a stop sent then is lost. Restarting keeps a refresh whole.
+  install(SIGTSTP, on_suspend, SA_RESTART);
 
   // The character set only: numbers are written and read in the C locale.
   std::setlocale(LC_CTYPE, "");
   multibyte = MB_CUR_MAX > 1;
   use_tioctl(TRUE);  // the window's size, not stale LINES and COLUMNS
   curses = newterm(nullptr, stdout, stdin);
-  if (curses == nullptr) {
-    const char* type = std::getenv("TERM");
-    throw TerminalUnavailable(std::string("cannot use the terminal type \"") +
-                              (type != nullptr ? type : "") + "\"");
+  const char* type = std::getenv("TERM");
+  const std::string refused =
+      std::string("cannot use the terminal type \"") + (type != nullptr ? type : "") + "\"";
+  if (curses == nullptr) throw TerminalUnavailable(refused);
+  // Nothing has been sent yet. Without cursor addressing every screen would run
+  // together on one line.
+  if (terminfo_string("cup").empty()) {
+    delscreen(curses);
+    curses = nullptr;
+    throw TerminalUnavailable(refused + ": it has no cursor addressing");
   }
   raw();
   noecho();
@@ -367,12 +391,14 @@ void NcursesTerminal::Impl::choose_glyphs() {
 
 void NcursesTerminal::Impl::give_back() {
   g_crash.escapes_length = 0;
+  // Stopped, the terminal was given back already, and may now be the shell's:
+  // setting its modes from the background would only stop the program again.
   if (curses != nullptr) {
-    endwin();
+    if (!suspended) endwin();
     delscreen(curses);
     curses = nullptr;
   }
-  if (g_crash.have_modes != 0) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_crash.modes);
+  if (g_crash.have_modes != 0 && !suspended) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_crash.modes);
   for (auto it = saved_actions.rbegin(); it != saved_actions.rend(); ++it) {
     sigaction(it->sig, &it->action, nullptr);
   }
@@ -386,8 +412,9 @@ void NcursesTerminal::Impl::give_back() {
 
 // The next key typed, if any, without waiting. Characters come as Unicode. In a
 // locale of one byte a character, bytes are read one by one and those the
-// locale gives no character are dropped; curses' own multi-byte reading would
-// take such a byte for the start of a character and swallow the keys after it.
+// locale gives no character come as the replacement character; curses' own
+// multi-byte reading would take such a byte for the start of a character and
+// swallow the keys after it.
 bool NcursesTerminal::Impl::next_input(CursesInput& kind, std::uint32_t& value) const {
   for (;;) {
     if (multibyte) {
@@ -406,9 +433,8 @@ bool NcursesTerminal::Impl::next_input(CursesInput& kind, std::uint32_t& value) 
       return true;
     }
     const wint_t typed = got < 128 ? static_cast<wint_t>(got) : std::btowc(got);
-    if (typed == WEOF) continue;
     kind = CursesInput::Character;
-    value = static_cast<std::uint32_t>(typed);
+    value = typed == WEOF ? kNoSuchCharacter : static_cast<std::uint32_t>(typed);
     return true;
   }
 }
@@ -468,6 +494,39 @@ void NcursesTerminal::Impl::size_changed() {
   }
 }
 
+// Called with the watched signals held. Gives the terminal back as at the end,
+// stops until continued, and leaves the picture to resume(): a SIGTERM or
+// SIGHUP that came meanwhile ends the program first, with nothing drawn.
+void NcursesTerminal::Impl::suspend() {
+  endwin();  // normal screen, cursor, keypad, the shell's modes
+  if (g_crash.have_modes != 0) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_crash.modes);
+  g_crash.escapes_length = 0;  // a crash while stopped has nothing to undo
+  suspended = true;
+
+  // The stop itself is the signal's default action, so that a shell without
+  // job control (whose stop would never be continued) can have it discarded.
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &stop, &ours);
+  raise(SIGTSTP);  // held: pending until let through
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // stops here until SIGCONT
+  sigprocmask(SIG_BLOCK, &tstp, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+}
+
+// Takes the terminal over again and draws the whole picture, at whatever size
+// the terminal now has.
+void NcursesTerminal::Impl::resume() {
+  suspended = false;
+  prepare_crash_restore();
+  size_changed();  // the first refresh after endwin restores curses' modes
+}
+
 NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>()) {
   impl_->take_over();
 }
@@ -486,6 +545,15 @@ Key NcursesTerminal::read_key() {
   for (;;) {
     const WatchedSignalsHeld held;
     if (const int sig = g_end_signal; sig != 0) throw ProgramEnd{kExitBySignal + sig};
+    if (t.suspended) {
+      t.resume();
+      continue;
+    }
+    if (g_suspend != 0) {
+      g_suspend = 0;
+      t.suspend();
+      continue;  // letting the held signals in: an end signal sent while stopped
+    }
     if (g_interrupted != 0) {
       g_interrupted = 0;
       return Key::brk();
@@ -500,6 +568,10 @@ Key NcursesTerminal::read_key() {
     if (t.next_input(kind, value)) {
       if (kind == CursesInput::KeyCode && value == KEY_RESIZE) {
         t.size_changed();
+        continue;
+      }
+      if (kind == CursesInput::Character && value == kCtrlZ) {
+        if (t.handles(SIGTSTP)) g_suspend = 1;  // as if the terminal had sent it
         continue;
       }
       const auto key = decode_curses_input(kind, value);

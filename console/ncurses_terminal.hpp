@@ -39,6 +39,8 @@ class NcursesTerminal : public Terminal {
   // (or the terminal going away) throw ProgramEnd with 128 plus the signal's
   // number. A resize is handled here: the picture is drawn anew. Keys typed while
   // the terminal is too small to show the picture are dropped, all but the break.
+  // Ctrl-Z and SIGTSTP suspend here: the terminal is given back as at the end,
+  // the process stops, and once continued the whole picture is drawn again.
   Key read_key() override;
 
   // True once after a SIGINT that no key read has reported yet.

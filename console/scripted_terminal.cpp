@@ -3,7 +3,12 @@
 namespace pilnet {
 
 void ScriptedTerminal::type(std::string_view keys) {
-  for (const char ch : keys) keys_.push_back(Key::character(static_cast<std::uint8_t>(ch)));
+  for (const char ch : keys) press(Key::character(static_cast<std::uint8_t>(ch)));
+}
+
+void ScriptedTerminal::suspend() {
+  events_.push_back({Key{}, true});
+  ++suspensions_queued_;
 }
 
 void ScriptedTerminal::present(const Screen& screen) {
@@ -12,10 +17,15 @@ void ScriptedTerminal::present(const Screen& screen) {
 }
 
 Key ScriptedTerminal::read_key() {
-  if (keys_.empty()) throw ScriptExhausted{};
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  for (;;) {
+    if (events_.empty()) throw ScriptExhausted{};
+    const Event event = events_.front();
+    events_.pop_front();
+    if (!event.suspend) return event.key;
+    --suspensions_queued_;
+    ++suspensions_;
+    continued(last_);
+  }
 }
 
 bool ScriptedTerminal::take_break() {

@@ -1,11 +1,15 @@
 // Random keys through whole sessions of the program: every byte value, the
-// two-code keys, menu letters and digits, numbers typed at the prompts, and now
-// and then the break key. The program is restarted whenever it ends, until the
-// keys of a seed are used up. Whatever is pressed, it must not crash (the
-// sanitizer build checks the memory), must draw only on its 80x25 grid, and may
-// end only through Q (exit code 0, blank screen) or the break key (code 255).
+// two-code keys, menu letters and digits, numbers typed at the prompts (also
+// pasted with Tabs between them, with characters the console cannot show, and
+// long lines taken back with Backspace and Esc), suspensions, and now and then
+// the break key. The program is restarted whenever it ends, until the keys of a
+// seed are used up. Whatever is pressed, it must not crash (the sanitizer build
+// checks the memory), must draw only on its 80x25 grid, must always show the
+// end of a line being typed, and may end only through Q (exit code 0, blank
+// screen) or the break key (code 255).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -18,6 +22,7 @@
 
 #include "app/program.hpp"
 #include "console/console.hpp"
+#include "console/curses_keys.hpp"
 #include "console/program_end.hpp"
 #include "console/scripted_terminal.hpp"
 
@@ -57,17 +62,50 @@ bool on_grid(int column, int row) {
   return column >= 1 && column <= Screen::kColumns && row >= 1 && row <= Screen::kRows;
 }
 
-// A scripted terminal that also notes every picture the program waits on.
+// A scripted terminal that also notes every picture the program waits on, and
+// what a suspended program would show again when continued.
 class WatchedTerminal : public ScriptedTerminal {
  public:
   void present(const Screen& screen) override {
     ScriptedTerminal::present(screen);
     ++visits[static_cast<std::size_t>(place_of(screen))];
     if (!on_grid(screen.cursor_column(), screen.cursor_row())) ++cursor_off_grid;
+    if (!shows_the_typed_line(screen)) ++typed_line_hidden;
   }
 
+  Key read_key() override {
+    const Key key = ScriptedTerminal::read_key();
+    erased_ =
+        key.kind == Key::Kind::Character && (key.code == kKeyBackspace || key.code == kKeyEscape);
+    return key;
+  }
+
+  const Console* console = nullptr;
   std::array<long, kPlaces> visits{};
   long cursor_off_grid = 0;
+  long typed_line_hidden = 0;  // pictures whose prompt row did not end as the line
+  long stale_redraws = 0;      // continued, a picture other than the program's
+
+ protected:
+  // The picture a real terminal draws again is the last one presented: it must
+  // be what the program has drawn, the cursor included.
+  void continued(const Screen& drawn_again) override {
+    if (!(drawn_again == console->screen())) ++stale_redraws;
+  }
+
+ private:
+  // The prompt row before the cursor ends with the line being typed, or is the
+  // end of it; after Backspace or Esc some of a line still there is in sight.
+  bool shows_the_typed_line(const Screen& screen) const {
+    const std::string_view line = console->typed_line();
+    if (line.empty()) return true;
+    const std::string before = screen.row_text(screen.cursor_row())
+                                   .substr(0, static_cast<std::size_t>(screen.cursor_column() - 1));
+    if (!before.ends_with(line) && !line.ends_with(before)) return false;
+    return !erased_ || !before.empty();
+  }
+
+  bool erased_ = false;
 };
 
 // ---- the keys ----
@@ -110,6 +148,8 @@ class KeyMix {
     while (keys_.size() < at_least) event();
     return keys_;
   }
+  // The keys before which the program is suspended and continued, in order.
+  const std::vector<std::size_t>& suspensions() const { return suspensions_; }
 
  private:
   // Q would end most sessions within a few hundred keys; of the quit keys the
@@ -142,8 +182,12 @@ class KeyMix {
     if (roll < 6800) return menu_letter();
     if (roll < 8500) return number_line();
     if (roll < 9350) return editing_key();
+    if (roll < 9450) return pasted_row();
+    if (roll < 9550) return unshowable_in_number();
+    if (roll < 9600) return suspensions_.push_back(keys_.size());
     if (roll < 9994) return add(' ');
-    if (roll < 9996) return long_line();
+    if (roll < 9995) return long_line();
+    if (roll < 9996) return long_line_taken_back();
     return add(Key::brk());
   }
 
@@ -223,8 +267,43 @@ class KeyMix {
     add(below(4) == 0 ? '\x1b' : '\r');
   }
 
+  // A row of a spreadsheet pasted at a prompt: numbers with Tabs between them.
+  void pasted_row() {
+    const std::uint32_t count = 2 + below(7);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (i > 0) add(below(6) == 0 ? "\t\t" : "\t");
+      add(pick(kTypical));
+    }
+    add('\r');
+  }
+
+  // A number with a character the console cannot show in it (a CJK character,
+  // an emoji, anything of Unicode beyond Latin-1), as the real terminal
+  // decodes it.
+  void unshowable_in_number() {
+    static constexpr std::array<std::uint32_t, 5> kOutside = {0x4E2D, 0x1F600, 0x20AC, 0x3000,
+                                                              0xFFFD};
+    const std::uint32_t ch = below(2) != 0 ? pick(kOutside) : 0xA0 + below(0x30000 - 0xA0);
+    add(pick(kTypical).substr(0, 1));
+    add(decode_curses_input(CursesInput::Character, ch).value());
+    add(pick(kTypical));
+    add('\r');
+  }
+
+  // Digits enough to scroll the prompt row, some of them taken back with
+  // Backspace, perhaps more typed, and the line ended or erased with Esc.
+  void long_line_taken_back() {
+    const std::uint32_t length = 40 + below(Console::kMaxLineLength);
+    for (std::uint32_t i = 0; i < length; ++i) add(static_cast<char>('0' + below(10)));
+    add(std::string(1 + below(length + 10), '\b'));
+    if (below(2) != 0) add(std::string(below(90), '7'));
+    add(below(3) == 0 ? "\x1b" : "");
+    add('\r');
+  }
+
   std::mt19937 rng_;
   std::vector<Key> keys_;
+  std::vector<std::size_t> suspensions_;
 };
 
 std::string describe(Key key) {
@@ -267,16 +346,23 @@ class RandomKeys : public ::testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(RandomKeys, EndOnlyByQuitOrBreakAndDrawOnlyOnTheGrid) {
   const std::uint32_t seed = GetParam();
-  const std::vector<Key> keys = KeyMix(seed).keys(kKeysPerSeed);
+  KeyMix mix(seed);
+  const std::vector<Key> keys = mix.keys(kKeysPerSeed);
+  const std::vector<std::size_t>& suspensions = mix.suspensions();
 
   std::array<long, kPlaces> visits{};
-  long sessions = 0, by_quit = 0, by_break = 0;
+  long sessions = 0, by_quit = 0, by_break = 0, suspended = 0;
   std::size_t next = 0;
   while (next < keys.size()) {
     ++sessions;
     WatchedTerminal term;
-    for (std::size_t i = next; i < keys.size(); ++i) term.press(keys[i]);
+    auto suspension = std::lower_bound(suspensions.begin(), suspensions.end(), next);
+    for (std::size_t i = next; i < keys.size(); ++i) {
+      for (; suspension != suspensions.end() && *suspension == i; ++suspension) term.suspend();
+      term.press(keys[i]);
+    }
     Console con{term};
+    term.console = &con;
     DesignState state;
     const auto where = [&](std::size_t key_index) {
       std::ostringstream out;
@@ -303,6 +389,9 @@ TEST_P(RandomKeys, EndOnlyByQuitOrBreakAndDrawOnlyOnTheGrid) {
 
     ASSERT_EQ(con.screen().off_grid_writes(), 0) << where(last);
     ASSERT_EQ(term.cursor_off_grid, 0) << where(last);
+    ASSERT_EQ(term.typed_line_hidden, 0) << where(last);
+    ASSERT_EQ(term.stale_redraws, 0) << where(last);
+    suspended += term.suspensions();
     ASSERT_TRUE(on_grid(con.screen().cursor_column(), con.screen().cursor_row())) << where(last);
     ASSERT_TRUE(colours_in_range(con.screen())) << where(last);
     if (ended) {
@@ -323,7 +412,7 @@ TEST_P(RandomKeys, EndOnlyByQuitOrBreakAndDrawOnlyOnTheGrid) {
   std::ostringstream summary;
   summary << "seed " << seed << ": " << keys.size() << " keys, " << sessions << " sessions ("
           << by_quit << " ended by Q, " << by_break << " by break, the last cut off by the end "
-          << "of the keys); pictures waited on:";
+          << "of the keys), " << suspended << " suspensions; pictures waited on:";
   for (std::size_t p = 0; p < kPlaces; ++p) summary << ' ' << kPlaceNames[p] << ' ' << visits[p];
   std::cout << summary.str() << '\n';
   RecordProperty("keys", static_cast<int>(keys.size()));
@@ -334,6 +423,7 @@ TEST_P(RandomKeys, EndOnlyByQuitOrBreakAndDrawOnlyOnTheGrid) {
   // Both endings are reached, so their checks above were exercised.
   EXPECT_GT(by_quit, 0) << summary.str();
   EXPECT_GT(by_break, 0) << summary.str();
+  EXPECT_GT(suspended, 0) << summary.str();
   for (const Place place : {Place::Introduction, Place::NotesPage1, Place::NotesPage2,
                             Place::DataEntry, Place::DesignMenu, Place::TuneUp}) {
     EXPECT_GT(visits[static_cast<std::size_t>(place)], 0) << name(place) << "; " << summary.str();

@@ -54,7 +54,7 @@ const LineCase kLineCases[] = {
      "5 6\r7\r",
      "7",
      {{R::Stored, 5, 0}, {R::Stored, 6, 0}, {R::Stored, 7, 0}}},
-    {"blanks and empty lines are skipped", "\r  \r\t 4 \r", " 4", {{R::Stored, 4, 0}}},
+    {"blanks, a Tab and empty lines are skipped", "\r  \r\t 4 \r", "  4", {{R::Stored, 4, 0}}},
     // The stored values as bytes say them: 0.1 is 7D CD CC CC CC 4C.
     {"0.1 as stored", "0.1\r", "> 0.1", {{R::Stored, 0x1.999999999ap-4L, 0}}},
     {"a negative exponent", "-3.5e-2\r", "> -3.5e-2", {{R::Stored, -0x1.1eb851eb86p-5L, 0}}},
@@ -88,16 +88,16 @@ const LineCase kLineCases[] = {
      "> 42",
      {{R::Stored, 42, 0}}},
     {"other control keys are ignored",
-     "4\t\x01"
+     "4\x01"
      "2\r",
      "> 42",
      {{R::Stored, 42, 0}}},
     // 78 blanks fill the row from column 3; the 7 wraps, scrolling the row away.
-    // Backspace erases the 7, then a blank whose cell scrolled away: nothing to
-    // draw, but the line loses it all the same.
+    // Backspace erases the 7, then two blanks whose cells scrolled away: the
+    // row is drawn again from the line, which now fits behind the prompt.
     {"backspace after the echo wrapped",
-     std::string(78, ' ') + "7\b\b5\r",
-     "5",
+     std::string(78, ' ') + "7\b\b\b5\r",
+     "> " + std::string(76, ' ') + "5",
      {{R::Stored, 5, 0}}},
 };
 

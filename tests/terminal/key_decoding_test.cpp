@@ -77,8 +77,10 @@ TEST(KeyDecoding, TypedCharactersBecomeCodePage437Keys) {
       {0x00B5, Key::character(0xE6)},  // µ
       {0x258C, Key::character(0xDD)},  // left half block
       {0x00A0, Key::character(0xFF)},  // no-break space
-      {0x20AC, std::nullopt},          // the euro sign is not in code page 437
-      {0x1F600, std::nullopt},
+      {0x20AC, Key::character('?')},   // the euro sign is not in code page 437
+      {0x4E2D, Key::character('?')},   // nor CJK, which takes two columns
+      {0x1F600, Key::character('?')},
+      {0xFFFD, Key::character('?')},  // a byte the locale gives no character
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decode_curses_input(CursesInput::Character, c.typed), c.expected) << c.typed;

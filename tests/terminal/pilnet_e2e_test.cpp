@@ -239,9 +239,9 @@ TEST_F(PilnetInTmux, TypedLinesAndKeysReachTheProgram) {
   expect_terminal_restored(tmux);
 }
 
-// In a locale of one byte a character, a typed character the locale does not
-// know is dropped, and the keys after it still arrive.
-TEST_F(PilnetInTmux, TypedBytesALocaleDoesNotKnowAreDropped) {
+// In a locale of one byte a character, each byte of a typed character the
+// locale does not know shows as "?", and the keys after it still arrive.
+TEST_F(PilnetInTmux, TypedBytesALocaleDoesNotKnowShowAsStandIns) {
   TmuxSession::Options options;
   options.locale = "C";
   const TmuxSession tmux(pilnet_in_pane(), options);
@@ -249,7 +249,7 @@ TEST_F(PilnetInTmux, TypedBytesALocaleDoesNotKnowAreDropped) {
   tmux.send_keys({"E"});
   ASSERT_TRUE(tmux.wait_for_row(25, "Enter frequency, Megahertz")) << tmux.dump();
   tmux.type("1\u00e92");
-  ASSERT_TRUE(tmux.wait_for_row(25, "Megahertz ....   12")) << tmux.dump();
+  ASSERT_TRUE(tmux.wait_for_row(25, "Megahertz ....   1??2")) << tmux.dump();
   tmux.send_keys({"C-c"});
   EXPECT_EQ(exit_code(tmux), 255);
   expect_terminal_restored(tmux);
@@ -290,7 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"StdoutNotATerminal", "> output", "xterm-256color",
                                   "standard input and output must be a terminal", "output"},
                       RefusalCase{"UnknownTerminalType", "", "no-such-terminal",
-                                  "cannot use the terminal type \"no-such-terminal\"", nullptr}),
+                                  "cannot use the terminal type \"no-such-terminal\"", nullptr},
+                      RefusalCase{"NoCursorAddressing", "", "dumb",
+                                  "cannot use the terminal type \"dumb\": it has no cursor "
+                                  "addressing",
+                                  nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
