@@ -17,6 +17,8 @@
 namespace pilnet::cli {
 namespace {
 
+constexpr const char* kCommands = "design, sweep, spice, range or bands (see pilnet --help)";
+
 // CLI11 joins some messages over lines; a usage error is one line.
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -45,7 +47,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       "pilnet");
   app.set_help_flag();
   app.set_help_all_flag("-h,--help", "print the usage of every command and exit");
-  app.set_version_flag("--version", "pilnet " PILNET_VERSION);
+  app.set_version_flag("--version", "pilnet " PILNET_VERSION, "print the version and exit");
   add_design_command(app, io);
   add_sweep_command(app, io);
   add_spice_command(app, io);
@@ -70,6 +72,19 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         << (left.empty() ? one_line(e.what()) : "'" + left.front() + "' is not expected here")
         << '\n';
     return kExitUsage;
+  } catch (const CLI::ExtrasError&) {
+    // CLI11 leaves a word it cannot place as an extra: a command's surplus
+    // argument, or, before any command, a word that names none.
+    const std::vector<std::string> left = app.remaining(true);
+    const std::string word = left.empty() ? std::string() : left.front();
+    if (app.get_subcommands().empty()) {
+      err << "pilnet: '" << word << "' is not "
+          << (word.starts_with('-') ? "an option" : "a command") << ": " << kCommands << '\n';
+    } else {
+      err << "pilnet: " << app.get_subcommands().front()->get_name() << ": '" << word
+          << "' is one argument too many\n";
+    }
+    return kExitUsage;
   } catch (const CLI::ParseError& e) {
     err << "pilnet: " << one_line(e.what()) << '\n';
     return kExitUsage;
@@ -77,7 +92,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   // Only a word that names no command is left over by CLI11 as an extra
   // argument; with nothing at all there is no command either.
   if (app.get_subcommands().empty()) {
-    err << "pilnet: a command is required: design, sweep or spice (see pilnet --help)\n";
+    err << "pilnet: a command is required: " << kCommands << '\n';
     return kExitUsage;
   }
   return 0;

@@ -30,9 +30,11 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
   const std::vector<std::string> six{"3.5", "400", "2000", "50", "135", "60"};
   const UsageCase cases[] = {
       {{}, "command"},
-      {{"frob"}, "frob"},
+      {{"frob"}, "'frob' is not a command: design, sweep, spice, range or bands"},
+      {{"--frob"}, "'--frob' is not an option"},
       {with({"design"}, six), "QI"},
-      {with(with({"design"}, reference_inputs()), {"7"}), "7"},
+      {with(with({"design"}, reference_inputs()), {"7", "8"}),
+       "design: '7' is one argument too many"},
       {with({"design"}, reference_with(0, "abc")), "F"},
       {with({"design"}, reference_with(1, "")), "P"},
       {with({"design"}, reference_with(2, "2e3x")), "V"},
@@ -106,8 +108,9 @@ TEST(Usage, HelpNamesEveryCommandAndOptionAndVersionTheProjectVersion) {
     const CliResult r = run_pilnet({flag});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "");
-    for (const char* word : {"design", "sweep", "spice", "--json", "--csv", "--from", "--to",
-                             "--points", "THETA", "QI", "--version"}) {
+    for (const char* word :
+         {"design", "sweep", "spice", "range", "bands", "--swr", "--steps", "--cout", "--only",
+          "--json", "--csv", "--from", "--to", "--points", "THETA", "QI", "--version"}) {
       EXPECT_NE(r.out.find(word), std::string::npos) << flag << " lacks " << word;
     }
   }
