@@ -4,8 +4,10 @@
 #
 # Each library folder may include its own headers and those of the folders
 # listed for it, nothing else; tests/ and bench/ may include anything. A folder
-# that does not exist yet is simply not scanned. Only quoted includes are
-# checked: system headers come in with angle brackets.
+# that does not exist yet is simply not scanned. Quoted includes are checked,
+# and those in angle brackets that name a folder of the repository: the root is
+# on the include path, so <app/program.hpp> finds the same header as the quoted
+# form; other angle-bracket includes are system headers.
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: SOURCE_DIR is not set")
 endif()
@@ -26,15 +28,18 @@ foreach(layer IN LISTS layers)
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.hpp" "${SOURCE_DIR}/${layer}/*.h")
   foreach(source IN LISTS sources)
-    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" header "${line}")
       if(NOT header MATCHES "/")
-        continue()  # a header beside the source, in the same folder
+        continue()  # a header beside the source, or a system header
       endif()
       string(REGEX REPLACE "/.*" "" target "${header}")
       if(target STREQUAL layer)
         continue()
+      endif()
+      if(line MATCHES "include[ \t]*<" AND (target STREQUAL "" OR NOT IS_DIRECTORY "${SOURCE_DIR}/${target}"))
+        continue()  # a system header such as <sys/ioctl.h>
       endif()
       list(FIND allowed_${layer} "${target}" found)
       if(found EQUAL -1)

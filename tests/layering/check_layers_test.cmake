@@ -1,0 +1,36 @@
+# The layering check itself, on small trees made here: a clean one passes, and
+# each way of including a header against the layers fails it.
+#
+#   cmake -DCHECKER=<check_layers.cmake> -DWORK_DIR=<scratch folder> -P check_layers_test.cmake
+foreach(variable CHECKER WORK_DIR)
+  if(NOT ${variable})
+    message(FATAL_ERROR "check_layers_test: ${variable} is not set")
+  endif()
+endforeach()
+
+# Runs the checker on a tree of model/, console/ and screens/ whose screens
+# source holds the given include line; `expected` is "pass" or "fail".
+function(check_tree name include_line expected)
+  set(root "${WORK_DIR}/${name}")
+  file(REMOVE_RECURSE "${root}")
+  file(WRITE "${root}/model/real.hpp" "#pragma once\n")
+  file(WRITE "${root}/console/console.hpp" "#pragma once\n#include \"model/real.hpp\"\n")
+  file(WRITE "${root}/app/program.hpp" "#pragma once\n#include \"screens/notes.hpp\"\n")
+  file(WRITE "${root}/screens/notes.hpp"
+       "#pragma once\n#include <string>\n#include <sys/types.h>\n#include \"console/console.hpp\"\n")
+  file(WRITE "${root}/screens/notes.cpp" "#include \"screens/notes.hpp\"\n${include_line}\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${root} -P "${CHECKER}"
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(expected STREQUAL "pass" AND NOT result EQUAL 0)
+    message(SEND_ERROR "${name}: the check failed on a clean tree:\n${errors}")
+  elseif(expected STREQUAL "fail" AND result EQUAL 0)
+    message(SEND_ERROR "${name}: the check passed ${include_line} in screens/")
+  endif()
+endfunction()
+
+check_tree(clean "#include \"model/real.hpp\"" pass)
+check_tree(beside "#include \"notes.hpp\"" pass)
+check_tree(quoted_upward "#include \"app/program.hpp\"" fail)
+check_tree(angle_upward "#include <app/program.hpp>" fail)
+check_tree(spaced_upward "  #  include \"app/program.hpp\"" fail)
+check_tree(parent_folder "#include \"../app/program.hpp\"" fail)
