@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, PilnetSignal,
 
 // Closing the terminal window under the program: it ends with 129 as for
 // SIGHUP. The shell around it ignores the hang-up so that it lives to record
-// the code; the program sets its own handling of the signal.
+// the code, and the program inherits that and keeps it: what ends it is the
+// terminal going away under its key read, not the signal.
 TEST_F(PilnetInTmux, AClosedTerminalEndsWith129) {
   const TmuxSession tmux("trap '' HUP; sh -c 'echo $$ > pid; exec \"$0\"' " +
                          e2e::shell_quote(PILNET_BINARY) +
