@@ -244,8 +244,10 @@ struct NcursesTerminal::Impl {
   bool have_last = false;
   bool shown = false;  // curses holds `last`; if not, every cell is drawn next time
   bool too_small = false;
-  bool multibyte = false;  // the locale's characters may take several bytes (UTF-8)
-  bool suspended = false;  // given back to the shell for a stop; drawn again before a key
+  bool multibyte = false;        // the locale's characters may take several bytes (UTF-8)
+  std::mbstate_t typed_state{};  // the bytes of a character begun but not yet complete
+  bool in_character = false;     // typed_state holds some
+  bool suspended = false;        // given back to the shell for a stop; drawn again before a key
 
   struct SavedAction {
     int sig;
@@ -269,7 +271,7 @@ struct NcursesTerminal::Impl {
   void prepare_crash_restore();
   void choose_glyphs();
 
-  bool next_input(CursesInput& kind, std::uint32_t& value) const;
+  bool next_input(CursesInput& kind, std::uint32_t& value);
   void put_cell(int column, int row, const Cell& cell);
   void draw(const Screen& screen);
   void size_changed();
@@ -410,31 +412,53 @@ void NcursesTerminal::Impl::give_back() {
   }
 }
 
-// The next key typed, if any, without waiting. Characters come as Unicode. In a
-// locale of one byte a character, bytes are read one by one and those the
-// locale gives no character come as the replacement character; curses' own
-// multi-byte reading would take such a byte for the start of a character and
-// swallow the keys after it.
-bool NcursesTerminal::Impl::next_input(CursesInput& kind, std::uint32_t& value) const {
+// The next key typed, if any, without waiting. Characters come as Unicode,
+// decoded here from the bytes curses hands over one by one. Bytes that the
+// locale gives no character (a terminal sending Latin-1 to a UTF-8 locale, say)
+// come as the replacement character, one for each broken sequence: curses' own
+// multi-byte reading would drop them without a trace, and its one-byte reading
+// would take such a byte for the start of a character and swallow the keys
+// after it.
+bool NcursesTerminal::Impl::next_input(CursesInput& kind, std::uint32_t& value) {
   for (;;) {
-    if (multibyte) {
-      wint_t typed = 0;
-      const int got = wget_wch(stdscr, &typed);
-      if (got == ERR) return false;
-      kind = got == KEY_CODE_YES ? CursesInput::KeyCode : CursesInput::Character;
-      value = static_cast<std::uint32_t>(typed);
-      return true;
-    }
     const int got = wgetch(stdscr);
-    if (got == ERR) return false;
-    if (got >= KEY_MIN) {
+    if (got == ERR) return false;  // a character begun stays begun until its next byte
+    const bool broken_off = in_character && got >= KEY_MIN;  // a key amid a character's bytes
+    if (got >= KEY_MIN && !broken_off) {
       kind = CursesInput::KeyCode;
       value = static_cast<std::uint32_t>(got);
       return true;
     }
-    const wint_t typed = got < 128 ? static_cast<wint_t>(got) : std::btowc(got);
     kind = CursesInput::Character;
-    value = typed == WEOF ? kNoSuchCharacter : static_cast<std::uint32_t>(typed);
+    if (broken_off) {
+      ungetch(got);  // read again after the stand-in for the bytes before it
+      typed_state = {};
+      in_character = false;
+      value = kNoSuchCharacter;
+      return true;
+    }
+    if (!multibyte) {
+      const wint_t typed = got < 128 ? static_cast<wint_t>(got) : std::btowc(got);
+      value = typed == WEOF ? kNoSuchCharacter : static_cast<std::uint32_t>(typed);
+      return true;
+    }
+    const char byte = static_cast<char>(got);
+    wchar_t typed = 0;
+    const std::size_t length = std::mbrtowc(&typed, &byte, 1, &typed_state);
+    if (length == static_cast<std::size_t>(-2)) {
+      in_character = true;
+      continue;
+    }
+    if (length == static_cast<std::size_t>(-1)) {
+      typed_state = {};
+      // A byte that cannot go on the character begun may begin one of its own.
+      if (in_character) ungetch(got);
+      in_character = false;
+      value = kNoSuchCharacter;
+      return true;
+    }
+    in_character = false;
+    value = static_cast<std::uint32_t>(typed);
     return true;
   }
 }

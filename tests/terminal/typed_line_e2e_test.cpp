@@ -1,7 +1,7 @@
 // Typed lines in a real terminal: a pasted Tab-separated row fills the prompts
-// in turn, a character the console cannot show stays visible and makes the
-// entry unreadable, and Backspace after the line has scrolled the prompt row
-// brings back what it is about to erase.
+// in turn, a character the console cannot show, or bytes that make no
+// character, stay visible and make the entry unreadable, and Backspace after the line has scrolled
+// the prompt row brings back what it is about to erase.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -57,6 +57,29 @@ TEST_P(TypedLineInTerminal, ACharacterThatCannotBeShownIsKeptVisibleAndAskedForA
   })) << tmux().dump();
   tmux().type("1.2");
   tmux().send_keys({"Enter"});
+  ASSERT_TRUE(tmux().wait_for_row(25, "Enter maximum RF power output")) << tmux().dump();
+  EXPECT_NE(tmux().row(2).find(" 1.200 "), std::string::npos) << tmux().dump();
+}
+
+// In a UTF-8 locale, bytes that make no character (a terminal sending Latin-1,
+// say) show as one stand-in per broken sequence: a lone Latin-1 e acute, a
+// character cut short by the next digit, and one cut short by a cursor key.
+TEST_P(TypedLineInTerminal, BytesThatMakeNoCharacterAreKeptVisibleAndAskedForAgain) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  tmux().type("1");
+  tmux().send_keys({"-H", "e9"});
+  tmux().type("2");
+  tmux().send_keys({"-H", "e4", "b8"});
+  tmux().type("3");
+  tmux().send_keys({"-H", "e4"});
+  tmux().send_keys({"Left"});
+  tmux().type("4");
+  ASSERT_TRUE(tmux().wait_for_row(25, "Megahertz ....   1?2?3?4")) << tmux().dump();
+  tmux().send_keys({"Enter"});
+  ASSERT_TRUE(tmux().wait_until([&] {
+    return tmux().row(25) == " Enter frequency, Megahertz ....";
+  })) << tmux().dump();
+  tmux().type("1.2\r");
   ASSERT_TRUE(tmux().wait_for_row(25, "Enter maximum RF power output")) << tmux().dump();
   EXPECT_NE(tmux().row(2).find(" 1.200 "), std::string::npos) << tmux().dump();
 }
