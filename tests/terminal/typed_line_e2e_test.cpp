@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tests/terminal/screen_checks.hpp"
 
@@ -29,6 +30,19 @@ class TypedLineInTerminal : public e2e::OnColourTerminals {
   }
   const TmuxSession& tmux() const { return *tmux_; }
 
+  // The frequency prompt shows what was typed as given; Enter asks for the
+  // frequency again, and a plain number then sets it.
+  void expect_asked_for_again(std::string_view shown) const {
+    ASSERT_TRUE(tmux().wait_for_row(25, "Megahertz ....   " + std::string(shown))) << tmux().dump();
+    tmux().send_keys({"Enter"});
+    ASSERT_TRUE(tmux().wait_until([&] {
+      return tmux().row(25) == " Enter frequency, Megahertz ....";
+    })) << tmux().dump();
+    tmux().type("1.2\r");
+    ASSERT_TRUE(tmux().wait_for_row(25, "Enter maximum RF power output")) << tmux().dump();
+    EXPECT_NE(tmux().row(2).find(" 1.200 "), std::string::npos) << tmux().dump();
+  }
+
   std::optional<TmuxSession> tmux_;
 };
 
@@ -50,15 +64,7 @@ TEST_P(TypedLineInTerminal, ARowOfTabSeparatedInputsGivesTheirDesign) {
 TEST_P(TypedLineInTerminal, ACharacterThatCannotBeShownIsKeptVisibleAndAskedForAgain) {
   ASSERT_NO_FATAL_FAILURE(start());
   tmux().type("1\u4e2d0");
-  ASSERT_TRUE(tmux().wait_for_row(25, "Megahertz ....   1?0")) << tmux().dump();
-  tmux().send_keys({"Enter"});
-  ASSERT_TRUE(tmux().wait_until([&] {
-    return tmux().row(25) == " Enter frequency, Megahertz ....";
-  })) << tmux().dump();
-  tmux().type("1.2");
-  tmux().send_keys({"Enter"});
-  ASSERT_TRUE(tmux().wait_for_row(25, "Enter maximum RF power output")) << tmux().dump();
-  EXPECT_NE(tmux().row(2).find(" 1.200 "), std::string::npos) << tmux().dump();
+  expect_asked_for_again("1?0");
 }
 
 // In a UTF-8 locale, bytes that make no character (a terminal sending Latin-1,
@@ -74,14 +80,7 @@ TEST_P(TypedLineInTerminal, BytesThatMakeNoCharacterAreKeptVisibleAndAskedForAga
   tmux().send_keys({"-H", "e4"});
   tmux().send_keys({"Left"});
   tmux().type("4");
-  ASSERT_TRUE(tmux().wait_for_row(25, "Megahertz ....   1?2?3?4")) << tmux().dump();
-  tmux().send_keys({"Enter"});
-  ASSERT_TRUE(tmux().wait_until([&] {
-    return tmux().row(25) == " Enter frequency, Megahertz ....";
-  })) << tmux().dump();
-  tmux().type("1.2\r");
-  ASSERT_TRUE(tmux().wait_for_row(25, "Enter maximum RF power output")) << tmux().dump();
-  EXPECT_NE(tmux().row(2).find(" 1.200 "), std::string::npos) << tmux().dump();
+  expect_asked_for_again("1?2?3?4");
 }
 
 // Forty digits behind the volts prompt scroll the row, which then shows the
