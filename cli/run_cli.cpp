@@ -48,6 +48,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   app.set_help_flag();
   app.set_help_all_flag("-h,--help", "print the usage of every command and exit");
   app.set_version_flag("--version", "pilnet " PILNET_VERSION, "print the version and exit");
+  // One command a run: a command's name after another command's arguments is
+  // a surplus word, not a second report run into the first on standard output.
+  app.require_subcommand(0, 1);
   add_design_command(app, io);
   add_sweep_command(app, io);
   add_spice_command(app, io);

@@ -41,6 +41,9 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
       {with({"design"}, reference_with(6, "1e39")), "QI"},
       {with({"design"}, reference_with(3, "1e5000")), "R3"},
       {with(with({"design"}, reference_inputs()), {"--frob"}), "--frob"},
+      {with(with({"design"}, reference_inputs()), with({"sweep"}, reference_inputs())),
+       "design: 'sweep' is one argument too many"},
+      {with(with({"design"}, reference_inputs()), {"design"}), "'design'"},
       {with({"design"}, reference_with(5, "-abc")), "-abc"},  // not taken for a missing QI
       {with(with({"design"}, reference_inputs()), {"--json=no"}), "json"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "1"}), "--points"},
