@@ -84,8 +84,13 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       err << "pilnet: '" << word << "' is not "
           << (word.starts_with('-') ? "an option" : "a command") << ": " << kCommands << '\n';
     } else {
-      err << "pilnet: " << app.get_subcommands().front()->get_name() << ": '" << word
-          << "' is one argument too many\n";
+      // A dash word that is no number is an option the command does not have.
+      const std::string command = app.get_subcommands().front()->get_name();
+      err << "pilnet: " << command << ": '" << word << "' is "
+          << (word.starts_with('-') && !parse_real(word)
+                  ? "not an option of " + command + " (see pilnet " + command + " --help)"
+                  : "one argument too many")
+          << '\n';
     }
     return kExitUsage;
   } catch (const CLI::ParseError& e) {
