@@ -4,11 +4,13 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/bands_command.hpp"
 #include "cli/design_command.hpp"
+#include "cli/help_format.hpp"
 #include "cli/range_command.hpp"
 #include "cli/spice_command.hpp"
 #include "cli/sweep_command.hpp"
@@ -45,6 +47,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       "pilnet designs the Pi-L output network of an RF power amplifier. Without arguments it "
       "runs full screen; with a command it reports on standard output.",
       "pilnet");
+  // Before the commands are added: each takes its formatter from the app.
+  app.formatter(std::make_shared<HelpFormat>());
   app.set_help_flag();
   app.set_help_all_flag("-h,--help", "print the usage of every command and exit");
   app.set_version_flag("--version", "pilnet " PILNET_VERSION, "print the version and exit");
