@@ -121,7 +121,7 @@ void write_network(std::ostream& out, const DesignState& s, const analysis::Netw
   out << line("  %-6s %12s V %12s A", "Load", fig(st.load_v_peak).c_str(),
               fig(st.load_i_rms).c_str())
       << line("\n  Loaded Q (R1/XC1)    %s", fig(a.q_loaded).c_str())
-      << line("  Q by stored energy   %s  (reactive power of L1 and L2 over input power)",
+      << line("  Q by stored energy   %s  (kvar of L1 and L2 over input power)",
               fig(a.q_stored_energy).c_str());
   write_harmonics(out, a);
   write_bandwidth(out, s, a);
