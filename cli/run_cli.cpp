@@ -39,9 +39,7 @@ std::vector<std::string> with_negative_fractions_spelt_out(int argc, const char*
   return args;
 }
 
-}  // namespace
-
-int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const Streams io{out, err};
   CLI::App app(
       "pilnet designs the Pi-L output network of an RF power amplifier. Without arguments it "
@@ -108,6 +106,18 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   return 0;
+}
+
+}  // namespace
+
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const int code = parse_and_run(argc, argv, out, err);
+  // A report lost on a full disk or a closed pipe must not pass for done.
+  if (code == 0 && !out.flush()) {
+    err << "pilnet: the output could not be written\n";
+    return kExitOutput;
+  }
+  return code;
 }
 
 }  // namespace pilnet::cli

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_cli.hpp"
 #include "tests/cli/cli_run.hpp"
 
 namespace pilnet::cli::test {
@@ -134,6 +135,20 @@ TEST(Usage, HelpNamesEveryCommandAndOptionAndVersionTheProjectVersion) {
   const CliResult v = run_pilnet({"--version"});
   EXPECT_EQ(v.code, 0);
   EXPECT_EQ(v.out, "pilnet " PILNET_VERSION "\n");
+}
+
+// A report that the output does not take (a full disk) is a failure, said as
+// such, not done.
+TEST(Usage, AnOutputThatCannotBeWrittenFails) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{with({"design"}, reference_inputs()), {"--version"}}) {
+    std::vector<const char*> argv{"pilnet"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostream broken(nullptr);  // takes nothing
+    std::ostringstream err;
+    EXPECT_EQ(run_cli(static_cast<int>(argv.size()), argv.data(), broken, err), kExitOutput);
+    EXPECT_EQ(err.str(), "pilnet: the output could not be written\n");
+  }
 }
 
 TEST(DesignJson, HasTheDocumentedKeysInTheirOrder) {
