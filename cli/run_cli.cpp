@@ -28,6 +28,24 @@ std::string one_line(std::string text) {
   return text;
 }
 
+// CLI11 words an option's count of values in its own terms, with the type of
+// the value ("--swr: 1 required TEXT:NUMBER:1 to 20 missing"); said plainly.
+// Anything else it says stands as it is.
+std::string count_in_words(const std::string& what) {
+  const std::size_t colon = what.find(": ");
+  if (colon != std::string::npos && what.ends_with(" missing")) {
+    return what.substr(0, colon) + " needs a value";
+  }
+  if (colon != std::string::npos && what.find(": At Most 1 required", colon) == colon) {
+    return what.substr(0, colon) + " is given more than once";
+  }
+  const std::string override_text = " was given a disallowed flag override";
+  if (what.ends_with(override_text)) {
+    return "--" + what.substr(0, what.size() - override_text.size()) + " takes no value";
+  }
+  return one_line(what);
+}
+
 // CLI11 takes "-5" for a number but "-.5" for an option "-.": written "-0.5"
 // it is the same number to the reader, and CLI11 sees a number.
 std::vector<std::string> with_negative_fractions_spelt_out(int argc, const char* const* argv) {
@@ -94,6 +112,9 @@ int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ost
                   : "one argument too many")
           << '\n';
     }
+    return kExitUsage;
+  } catch (const CLI::ArgumentMismatch& e) {
+    err << "pilnet: " << count_in_words(e.what()) << '\n';
     return kExitUsage;
   } catch (const CLI::ParseError& e) {
     err << "pilnet: " << one_line(e.what()) << '\n';

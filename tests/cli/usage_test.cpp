@@ -49,11 +49,13 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
        "design: 'sweep' is one argument too many"},
       {with(with({"design"}, reference_inputs()), {"design"}), "'design'"},
       {with({"design"}, reference_with(5, "-abc")), "-abc"},  // not taken for a missing QI
-      {with(with({"design"}, reference_inputs()), {"--json=no"}), "json"},
+      {with(with({"design"}, reference_inputs()), {"--json=no"}), "--json takes no value"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "1"}), "--points"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "100001"}), "--points"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "2.5"}), "--points"},
-      {with(with({"sweep"}, reference_inputs()), {"--points"}), "--points"},
+      {with(with({"sweep"}, reference_inputs()), {"--points"}), "--points needs a value"},
+      {with(with({"sweep"}, reference_inputs()), {"--to", "4", "--to", "5"}),
+       "--to is given more than once"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "0"}), "--from"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "-1"}), "--from"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "1e-300"}), "--from"},  // held as 0
