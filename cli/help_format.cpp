@@ -23,8 +23,8 @@ std::string wrapped_line(const std::string& text, std::size_t width) {
   return out + line;
 }
 
-}  // namespace
-
+// Each line of text with its words wrapped into lines of at most width
+// characters (a longer word stands on a line of its own).
 std::string wrapped(const std::string& text, std::size_t width) {
   std::istringstream lines(text);
   std::string out;
@@ -34,6 +34,8 @@ std::string wrapped(const std::string& text, std::size_t width) {
   if (text.ends_with('\n')) out += '\n';
   return out;
 }
+
+}  // namespace
 
 std::string HelpFormat::make_description(const CLI::App* app) const {
   return wrapped(CLI::Formatter::make_description(app), kColumns - kCommandIndent);

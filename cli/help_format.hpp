@@ -13,8 +13,4 @@ class HelpFormat : public CLI::Formatter {
   std::string make_option_desc(const CLI::Option* opt) const override;
 };
 
-// Each line of text with its words wrapped into lines of at most width
-// characters (a longer word stands on a line of its own).
-std::string wrapped(const std::string& text, std::size_t width);
-
 }  // namespace pilnet::cli
