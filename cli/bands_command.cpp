@@ -31,8 +31,10 @@ struct BandsCommand {
     command.add_option("--only", only, "bands by metre name, comma separated (160,80,40)")
         ->delimiter(',')
         ->check(CLI::IsMember(band_names()));
-    CLI::Option* json_flag = command.add_flag("--json", json, "write the sheet as one JSON object");
+    CLI::Option* json_flag = command.add_flag("--json", json, "write the sheet as one JSON object")
+                                 ->disable_flag_override();
     command.add_flag("--csv", csv, "write one CSV row per band edge after a header row")
+        ->disable_flag_override()
         ->excludes(json_flag);
   }
 

@@ -108,8 +108,10 @@ void write_network(std::ostream& out, const DesignState& s, const analysis::Netw
       << line("  Anode drive          %s V peak", fig(st.anode_v_peak).c_str())
       << line("  Input power          %s W", fig(st.input_power_w).c_str())
       << line("  Efficiency           %.2f %%, Pout/Pin", a.efficiency * 100)
-      << line("  Input impedance      R %s  X %s  |Z| %s ohms, angle %s deg",
-              fig(a.zin.real()).c_str(), fig(a.zin.imag()).c_str(), fig(std::abs(a.zin)).c_str(),
+      // On two lines: four figures in exponent form would not fit in one.
+      << line("  Input impedance      R %s  X %s ohms", fig(a.zin.real()).c_str(),
+              fig(a.zin.imag()).c_str())
+      << line("                       |Z| %s ohms, angle %s deg", fig(std::abs(a.zin)).c_str(),
               fig(analysis::angle_deg(a.zin)).c_str())
       << line("\n  %-6s %14s %14s %12s %12s", "Part", "peak volts", "rms current", "kvar", "loss");
   write_part(out, "C1", st.c1, false);
@@ -119,7 +121,7 @@ void write_network(std::ostream& out, const DesignState& s, const analysis::Netw
   out << line("  %-6s %12s V %12s A", "Load", fig(st.load_v_peak).c_str(),
               fig(st.load_i_rms).c_str())
       << line("\n  Loaded Q (R1/XC1)    %s", fig(a.q_loaded).c_str())
-      << line("  Q by stored energy   %s  (reactive power of L1 and L2 over input power)",
+      << line("  Q by stored energy   %s  (kvar of L1 and L2 over input power)",
               fig(a.q_stored_energy).c_str());
   write_harmonics(out, a);
   write_bandwidth(out, s, a);

@@ -19,7 +19,7 @@ struct RangeCommand {
     command.add_option("--steps", steps, "number of load phases around the circle, 1 to 3600")
         ->check(whole_number_from_to(1, 3600))
         ->capture_default_str();
-    command.add_flag("--json", json, "write the range as one JSON object");
+    command.add_flag("--json", json, "write the range as one JSON object")->disable_flag_override();
   }
   DesignArguments inputs;
   std::string swr = "2";

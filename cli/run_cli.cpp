@@ -4,11 +4,13 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/bands_command.hpp"
 #include "cli/design_command.hpp"
+#include "cli/help_format.hpp"
 #include "cli/range_command.hpp"
 #include "cli/spice_command.hpp"
 #include "cli/sweep_command.hpp"
@@ -26,6 +28,24 @@ std::string one_line(std::string text) {
   return text;
 }
 
+// CLI11 words an option's count of values in its own terms, with the type of
+// the value ("--swr: 1 required TEXT:NUMBER:1 to 20 missing"); said plainly.
+// Anything else it says stands as it is.
+std::string count_in_words(const std::string& what) {
+  const std::size_t colon = what.find(": ");
+  if (colon != std::string::npos && what.ends_with(" missing")) {
+    return what.substr(0, colon) + " needs a value";
+  }
+  if (colon != std::string::npos && what.find(": At Most 1 required", colon) == colon) {
+    return what.substr(0, colon) + " is given more than once";
+  }
+  const std::string override_text = " was given a disallowed flag override";
+  if (what.ends_with(override_text)) {
+    return "--" + what.substr(0, what.size() - override_text.size()) + " takes no value";
+  }
+  return one_line(what);
+}
+
 // CLI11 takes "-5" for a number but "-.5" for an option "-.": written "-0.5"
 // it is the same number to the reader, and CLI11 sees a number.
 std::vector<std::string> with_negative_fractions_spelt_out(int argc, const char* const* argv) {
@@ -37,17 +57,20 @@ std::vector<std::string> with_negative_fractions_spelt_out(int argc, const char*
   return args;
 }
 
-}  // namespace
-
-int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const Streams io{out, err};
   CLI::App app(
       "pilnet designs the Pi-L output network of an RF power amplifier. Without arguments it "
       "runs full screen; with a command it reports on standard output.",
       "pilnet");
+  // Before the commands are added: each takes its formatter from the app.
+  app.formatter(std::make_shared<HelpFormat>());
   app.set_help_flag();
   app.set_help_all_flag("-h,--help", "print the usage of every command and exit");
   app.set_version_flag("--version", "pilnet " PILNET_VERSION, "print the version and exit");
+  // One command a run: a command's name after another command's arguments is
+  // a surplus word, not a second report run into the first on standard output.
+  app.require_subcommand(0, 1);
   add_design_command(app, io);
   add_sweep_command(app, io);
   add_spice_command(app, io);
@@ -81,9 +104,17 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       err << "pilnet: '" << word << "' is not "
           << (word.starts_with('-') ? "an option" : "a command") << ": " << kCommands << '\n';
     } else {
-      err << "pilnet: " << app.get_subcommands().front()->get_name() << ": '" << word
-          << "' is one argument too many\n";
+      // A dash word that is no number is an option the command does not have.
+      const std::string command = app.get_subcommands().front()->get_name();
+      err << "pilnet: " << command << ": '" << word << "' is "
+          << (word.starts_with('-') && !parse_real(word)
+                  ? "not an option of " + command + " (see pilnet " + command + " --help)"
+                  : "one argument too many")
+          << '\n';
     }
+    return kExitUsage;
+  } catch (const CLI::ArgumentMismatch& e) {
+    err << "pilnet: " << count_in_words(e.what()) << '\n';
     return kExitUsage;
   } catch (const CLI::ParseError& e) {
     err << "pilnet: " << one_line(e.what()) << '\n';
@@ -96,6 +127,18 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   return 0;
+}
+
+}  // namespace
+
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const int code = parse_and_run(argc, argv, out, err);
+  // A report lost on a full disk or a closed pipe must not pass for done.
+  if (code == 0 && !out.flush()) {
+    err << "pilnet: the output could not be written\n";
+    return kExitOutput;
+  }
+  return code;
 }
 
 }  // namespace pilnet::cli

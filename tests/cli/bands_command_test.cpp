@@ -156,6 +156,8 @@ TEST(BandsCommand, UsageErrorsSayOneLineAndWriteNothing) {
       reference_with({"--only", ""}),
       reference_with({"--only"}),
       reference_with({"--json", "--csv"}),
+      reference_with({"--json=0"}),
+      reference_with({"--csv=false"}),
       reference_with({"--swr", "2"}),
       reference_with({"3.5"}),
       {"bands", "400", "2000", "50", "135", "60"},

@@ -29,6 +29,8 @@ TEST(DesignText, EveryLineFitsIn80Columns) {
       {"3.5", "400", "1.7e38", "50", "135", "60", "200"},
       {"0.1", "1e30", "1e30", "1e30", "90.001", "0.001", "999999.9"},
       {"3.5", "25", "50", "50", "90.001", "0.001", "999999.9"},
+      {"35", "40", "1e7", "1", "175", "88", "40"},           // an input impedance of 1e8 ohms
+      {"0.1", "1e20", "1e6", "175", "90.001", "88", "1e6"},  // a Q of 8e5
   };
   for (const auto& in : designs) {
     std::istringstream text(design_text(in));

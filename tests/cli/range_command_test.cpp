@@ -118,19 +118,13 @@ TEST(RangeCommand, AnUndefinedDesignHasNoRange) {
 
 TEST(RangeCommand, UsageErrorsSayOneLineAndWriteNothing) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--swr", "0.99"},
-      {"--swr", "20.01"},
-      {"--swr", "abc"},
-      {"--swr", "nan"},
-      {"--swr"},
-      {"--steps", "0"},
-      {"--steps", "3601"},
-      {"--steps", "2.5"},
-      {"--steps", "many"},
-      {"--cout", "5"},
-      {"--csv"},
-      {"--only", "40"},
-      {"9"},
+      {"--swr", "0.99"},   {"--swr", "20.01"},
+      {"--swr", "abc"},    {"--swr", "nan"},
+      {"--swr"},           {"--steps", "0"},
+      {"--steps", "3601"}, {"--steps", "2.5"},
+      {"--steps", "many"}, {"--cout", "5"},
+      {"--csv"},           {"--json=0"},
+      {"--only", "40"},    {"9"},
   };
   for (const std::vector<std::string>& options : cases) {
     test::expect_usage_error(reference_with(options));

@@ -2,9 +2,11 @@
 // --help and --version, and the keys of the JSON report.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/run_cli.hpp"
 #include "tests/cli/cli_run.hpp"
 
 namespace pilnet::cli::test {
@@ -40,13 +42,20 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
       {with({"design"}, reference_with(2, "2e3x")), "V"},
       {with({"design"}, reference_with(6, "1e39")), "QI"},
       {with({"design"}, reference_with(3, "1e5000")), "R3"},
-      {with(with({"design"}, reference_inputs()), {"--frob"}), "--frob"},
+      {with(with({"design"}, reference_inputs()), {"--frob"}),
+       "design: '--frob' is not an option of design"},
+      {with(with({"design"}, reference_inputs()), {"-5"}), "design: '-5' is one argument too many"},
+      {with(with({"design"}, reference_inputs()), with({"sweep"}, reference_inputs())),
+       "design: 'sweep' is one argument too many"},
+      {with(with({"design"}, reference_inputs()), {"design"}), "'design'"},
       {with({"design"}, reference_with(5, "-abc")), "-abc"},  // not taken for a missing QI
-      {with(with({"design"}, reference_inputs()), {"--json=no"}), "json"},
+      {with(with({"design"}, reference_inputs()), {"--json=no"}), "--json takes no value"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "1"}), "--points"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "100001"}), "--points"},
       {with(with({"sweep"}, reference_inputs()), {"--points", "2.5"}), "--points"},
-      {with(with({"sweep"}, reference_inputs()), {"--points"}), "--points"},
+      {with(with({"sweep"}, reference_inputs()), {"--points"}), "--points needs a value"},
+      {with(with({"sweep"}, reference_inputs()), {"--to", "4", "--to", "5"}),
+       "--to is given more than once"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "0"}), "--from"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "-1"}), "--from"},
       {with(with({"sweep"}, reference_inputs()), {"--from", "1e-300"}), "--from"},  // held as 0
@@ -118,9 +127,30 @@ TEST(Usage, HelpNamesEveryCommandAndOptionAndVersionTheProjectVersion) {
   EXPECT_EQ(command_help.code, 0);
   EXPECT_NE(command_help.out.find("--points"), std::string::npos);
 
+  // Read in an 80-column terminal, as the reports are.
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"bands", "--help"}}) {
+    std::istringstream text(run_pilnet(args).out);
+    for (std::string line; std::getline(text, line);) EXPECT_LE(line.size(), 80u) << line;
+  }
+
   const CliResult v = run_pilnet({"--version"});
   EXPECT_EQ(v.code, 0);
   EXPECT_EQ(v.out, "pilnet " PILNET_VERSION "\n");
+}
+
+// A report that the output does not take (a full disk) is a failure, said as
+// such, not done.
+TEST(Usage, AnOutputThatCannotBeWrittenFails) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{with({"design"}, reference_inputs()), {"--version"}}) {
+    std::vector<const char*> argv{"pilnet"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostream broken(nullptr);  // takes nothing
+    std::ostringstream err;
+    EXPECT_EQ(run_cli(static_cast<int>(argv.size()), argv.data(), broken, err), kExitOutput);
+    EXPECT_EQ(err.str(), "pilnet: the output could not be written\n");
+  }
 }
 
 TEST(DesignJson, HasTheDocumentedKeysInTheirOrder) {
