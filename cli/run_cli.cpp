@@ -58,7 +58,8 @@ std::vector<std::string> with_negative_fractions_spelt_out(int argc, const char*
 }
 
 int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  const Streams io{out, err};
+  int code = 0;
+  const Streams io{out, err, code};
   CLI::App app(
       "pilnet designs the Pi-L output network of an RF power amplifier. Without arguments it "
       "runs full screen; with a command it reports on standard output.",
@@ -126,7 +127,7 @@ int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ost
     err << "pilnet: a command is required: " << kCommands << '\n';
     return kExitUsage;
   }
-  return 0;
+  return code;
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ void add_spice_command(CLI::App& app, Streams io) {
     }
     const DesignReport report = design_report(args->inputs.design(io.err));
     if (!report.network) {
+      // No netlist at all, and a code a script can tell from success.
       io.err << "pilnet: no network to write: " << report.explanation << '\n';
+      io.code = kExitNoNetwork;
       return;
     }
     io.out << spice_netlist(report.s, analysis::network_of(report.s),

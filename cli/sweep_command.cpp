@@ -41,14 +41,16 @@ void add_sweep_command(CLI::App& app, Streams io) {
     const FrequencySteps steps =
         args->range.resolve(analysis::value_of(args->inputs.quiet_design().F));
     const DesignState s = args->inputs.design(io.err);
-    std::vector<analysis::SweepPoint> rows;
-    if (analysis::has_network(s)) {
-      rows = analysis::sweep(analysis::tuneup_network_of(s), steps.from_mhz, steps.to_mhz,
-                             steps.points, analysis::value_of(s.R1));
-    } else {
+    if (!analysis::has_network(s)) {
+      // Nothing on standard output, and a code a script can tell from success.
       io.err << "pilnet: no network to sweep: " << design_report(s).explanation << '\n';
+      io.code = kExitNoNetwork;
+      return;
     }
-    write_sweep(io.out, rows, format);
+    write_sweep(io.out,
+                analysis::sweep(analysis::tuneup_network_of(s), steps.from_mhz, steps.to_mhz,
+                                steps.points, analysis::value_of(s.R1)),
+                format);
   });
 }
 

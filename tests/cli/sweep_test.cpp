@@ -94,9 +94,19 @@ TEST(SweepCommand, SweepsTheNetworkAsTheTuneupScreenHoldsIt) {
 TEST(SweepCommand, ADesignWithoutComponentsSweepsNothingAndSaysWhy) {
   const CliResult r =
       run_pilnet(sweep_args({"3.5", "0.1", "1e20", "50", "135", "60", "200"}, {"--csv"}));
-  EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out, "f_mhz,r_ohm,x_ohm,z_ohm,angle_deg,swr\n");
+  EXPECT_EQ(r.code, 3);
+  EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("pilnet: no network to sweep: A result is too large", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+
+  // spice likewise writes no netlist, so `spice > x.cir && ngspice -b x.cir`
+  // stops at once; the design report still reports the panel with code 0.
+  const CliResult netlist = run_pilnet({"spice", "3.5", "0.1", "1e20", "50", "135", "60", "200"});
+  EXPECT_EQ(netlist.code, 3);
+  EXPECT_EQ(netlist.out, "");
+  EXPECT_EQ(netlist.err.rfind("pilnet: no network to write: A result is too large", 0), 0u)
+      << netlist.err;
+  EXPECT_EQ(run_pilnet({"design", "3.5", "0.1", "1e20", "50", "135", "60", "200"}).code, 0);
 }
 
 }  // namespace
