@@ -18,10 +18,6 @@ constexpr std::array<Band, 10> kBands{{
     {"10", 28.0, 29.7},
 }};
 
-double wide(Real r) {
-  return static_cast<double>(static_cast<long double>(r));
-}
-
 BandRow row_of(const DesignInputs& six, const Band& band, double cout_pf,
                std::vector<LimitChange>* changes) {
   BandRow row;
@@ -34,7 +30,7 @@ BandRow row_of(const DesignInputs& six, const Band& band, double cout_pf,
   row.l1_uh = n.l1_uh;
   row.l2_uh = n.l2_uh;
   row.f_mhz = {band.from_mhz, row.centre_mhz, band.to_mhz};
-  const double r1 = wide(row.design.R1);
+  const double r1 = value_of(row.design.R1);
   bool below_cout = false, unmatched = false;
   for (const Edge e : {kLow, kCentre, kHigh}) {
     row.match[e] = match(n, n.load, row.f_mhz[e], r1);
@@ -49,7 +45,7 @@ BandRow row_of(const DesignInputs& six, const Band& band, double cout_pf,
     Network tuned = n;
     tuned.c1_pf = row.match[kCentre]->c1_pf;
     tuned.c2_pf = row.match[kCentre]->c2_pf;
-    row.stress = stresses(tuned, row.centre_mhz, wide(row.design.P));
+    row.stress = stresses(tuned, row.centre_mhz, value_of(row.design.P));
   }
   if (below_cout) row.flags.emplace_back(kFlagBelowCout);
   if (unmatched) row.flags.emplace_back(kFlagNoMatch);

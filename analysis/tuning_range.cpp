@@ -9,10 +9,6 @@
 namespace pilnet::analysis {
 namespace {
 
-double wide(Real r) {
-  return static_cast<double>(static_cast<long double>(r));
-}
-
 void take_worst(PartStress& worst, const PartStress& s) {
   worst.v_peak = std::max(worst.v_peak, s.v_peak);
   worst.i_rms = std::max(worst.i_rms, s.i_rms);
@@ -59,13 +55,13 @@ void take_worst(Stresses& worst, const Stresses& s) {
 
 TuningRange tuning_range(const DesignState& design, double swr, int steps) {
   const Network n = network_of(design);
-  const double f = wide(design.F), p = wide(design.P);
+  const double f = value_of(design.F), p = value_of(design.P);
   TuningRange r;
   r.swr = swr;
   r.reference_ohm = n.load.real();
   r.l1_uh = n.l1_uh;
   r.l2_uh = n.l2_uh;
-  r.r1_ohm = wide(design.R1);
+  r.r1_ohm = value_of(design.R1);
   r.loads.reserve(static_cast<std::size_t>(std::max(steps, 0)));
   for (int k = 0; k < steps; ++k) {
     RangeLoad load;

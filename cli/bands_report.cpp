@@ -14,14 +14,11 @@ namespace {
 using analysis::BandRow;
 using analysis::BandSheet;
 using analysis::Edge;
+using analysis::value_of;
 using Json = nlohmann::ordered_json;
 
 constexpr std::array<Edge, 3> kEdges{analysis::kLow, analysis::kCentre, analysis::kHigh};
 constexpr std::array<const char*, 3> kEdgeNames{"low", "centre", "high"};
-
-double wide(Real r) {
-  return static_cast<double>(static_cast<long double>(r));
-}
 
 std::string band_name(const BandRow& row) {
   return std::string(row.band.name);
@@ -135,20 +132,22 @@ void write_bands_csv(std::ostream& out, const BandSheet& sheet) {
 void write_bands_text(std::ostream& out, const BandSheet& sheet) {
   if (sheet.rows.empty()) return;
   const DesignState& s = sheet.rows.front().design;
-  if (!std::isfinite(wide(s.R1))) {
+  if (!std::isfinite(value_of(s.R1))) {
     out << "No band sheet: the design has no component values to build it from.\n";
     return;
   }
   out << "Band sheet: each band's coils from the design at its centre, C1 and C2\n"
       << line("matched to R1 %s ohms with the load R3 at the band's edges and centre.",
-              fig(wide(s.R1)).c_str())
-      << line("  P %.7g W   V %.7g V peak   R3 %.7g ohms", wide(s.P), wide(s.V), wide(s.R3))
-      << line("  THETA %.7g deg   BETA %.7g deg   QI %.7g", wide(s.THETA), wide(s.BETA), wide(s.QI))
+              fig(value_of(s.R1)).c_str())
+      << line("  P %.7g W   V %.7g V peak   R3 %.7g ohms", value_of(s.P), value_of(s.V),
+              value_of(s.R3))
+      << line("  THETA %.7g deg   BETA %.7g deg   QI %.7g", value_of(s.THETA), value_of(s.BETA),
+              value_of(s.QI))
       << line("  tune capacitor = C1 - cout, cout %.7g pF", sheet.cout_pf)
       << line("\n  %-6s %-7s %9s %12s %12s %12s", "Band", "edge", "f MHz", "C1 pF", "tune pF",
               "C2 pF");
   for (const BandRow& row : sheet.rows) write_row(out, row);
-  out << line("\nStresses at each band's centre, %s W in the load", fig(wide(s.P)).c_str())
+  out << line("\nStresses at each band's centre, %s W in the load", fig(value_of(s.P)).c_str())
       << line("  %-6s %-5s %13s %13s %13s", "Band", "Part", "peak volts", "rms amps", "kvar");
   for (const BandRow& row : sheet.rows) write_stress(out, row);
   out << "\nOver all bands\n"

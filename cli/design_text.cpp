@@ -5,6 +5,7 @@
 
 #include "analysis/design_point.hpp"
 #include "analysis/impedance.hpp"
+#include "cli/report_text.hpp"
 
 namespace pilnet::cli {
 namespace {
@@ -31,21 +32,6 @@ constexpr std::array<Caption, 16> kCaptions{{
     {"H2", "dB", "2nd harmonic rejection"},
     {"H3", "dB", "3rd harmonic rejection"},
 }};
-
-// printf into a string, for one report line.
-template <typename... Args>
-std::string line(const char* format, Args... args) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, args...);
-  return std::string(text) + '\n';
-}
-
-// Five significant figures: enough to buy parts by, short enough to read.
-std::string fig(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.5g", x);
-  return text;
-}
 
 void write_inputs(std::ostream& out, const DesignState& s) {
   using analysis::value_of;

@@ -1,9 +1,9 @@
 #include "cli/frequency_range.hpp"
 
 #include <CLI/App.hpp>
-#include <charconv>
 
 #include "cli/number_argument.hpp"
+#include "cli/option_checks.hpp"
 #include "model/real.hpp"
 
 namespace pilnet::cli {
@@ -18,17 +18,7 @@ FrequencyRange::FrequencyRange(CLI::App& command) {
   add_number(command, "--from", from_, "lowest frequency, MHz (default F/1.1)");
   add_number(command, "--to", to_, "highest frequency, MHz (default F*1.1)");
   command.add_option("--points", points_, "number of frequencies, 2 to 100000 (default 101)")
-      ->check(CLI::Validator(
-          [](const std::string& text) -> std::string {
-            int n = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-            if (ec != std::errc{} || end != text.data() + text.size() || n < kMinPoints ||
-                n > kMaxPoints) {
-              return "'" + text + "' is not a whole number from 2 to 100000";
-            }
-            return {};
-          },
-          "2..100000"))
+      ->check(whole_number_from_to(kMinPoints, kMaxPoints))
       ->each([this](const std::string&) { points_given_ = true; });
 }
 
