@@ -118,9 +118,11 @@ TEST(Padder, OfEveryBandOfTheSheetIsInItsWindow) {
         EXPECT_EQ(pad.fit == PadderFit::not_needed, fits);
         if (!pad.pf) continue;
         ++padded;
-        EXPECT_TRUE(in_window(*pad.pf, need, variable));
+        // A structured binding cannot be captured before C++20's P1091, which clang 14 lacks.
+        const double pad_pf = *pad.pf;
+        EXPECT_TRUE(in_window(pad_pf, need, variable));
         const auto below =
-            std::find_if(all.rbegin(), all.rend(), [&](double v) { return v < *pad.pf; });
+            std::find_if(all.rbegin(), all.rend(), [pad_pf](double v) { return v < pad_pf; });
         ASSERT_NE(below, all.rend());
         EXPECT_FALSE(in_window(*below, need, variable)) << "E12 " << *below;
       }
