@@ -9,7 +9,7 @@
 #include "analysis/network_analysis.hpp"
 #include "analysis/sweep.hpp"
 #include "cli/run_cli.hpp"
-#include "cli/sweep_output.hpp"
+#include "cli/sweep/sweep_output.hpp"
 #include "model/operating_point.hpp"
 
 namespace pilnet {

@@ -1,65 +1,75 @@
 // The commands of the command line, as one table: adding a command is one row
-// and its add function.
+// and its bind function.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string_view>
 
-#include "cli/streams.hpp"
-
-namespace CLI {
-class App;
-}
+#include "cli/parse/command_line.hpp"
+#include "cli/run/streams.hpp"
 
 namespace pilnet::cli {
 
-// Each add function binds the command's arguments and options to the
-// subcommand it is given and sets what the command does once they are parsed:
-// read the inputs, design once, analyse, write the result.
-void add_design(CLI::App& command, Streams io);
-void add_sweep(CLI::App& command, Streams io);
-void add_spice(CLI::App& command, Streams io);
-void add_range(CLI::App& command, Streams io);
-void add_bands(CLI::App& command, Streams io);
-void add_parts(CLI::App& command, Streams io);
-void add_coil(CLI::App& command, Streams io);
+// What runs a command once its words are read; it returns the exit code.
+using CommandRun = std::function<int(Streams)>;
+
+// Each bind function adds the command's arguments and options to its table,
+// bound to a small struct of the command's own, and returns what runs the
+// command on that struct: a plain function of it, so that a command can be
+// run without argv.
+CommandRun bind_design(CommandLine& line);
+CommandRun bind_sweep(CommandLine& line);
+CommandRun bind_spice(CommandLine& line);
+CommandRun bind_range(CommandLine& line);
+CommandRun bind_bands(CommandLine& line);
+CommandRun bind_parts(CommandLine& line);
+CommandRun bind_coil(CommandLine& line);
+
+// A command's bind function: its arguments bound to a fresh Args, run by run.
+template <class Args, int (*run)(const Args&, Streams)>
+CommandRun bound(CommandLine& line) {
+  auto args = std::make_shared<Args>(line);
+  return [args](Streams io) { return run(*args, io); };
+}
 
 struct Command {
   std::string_view name;
   std::string_view description;  // the help's paragraph on the command
-  void (*add)(CLI::App& command, Streams io);
+  CommandRun (*bind)(CommandLine& line);
 };
 
 inline constexpr std::array<Command, 7> kCommands{{
     {"design",
      "The design as the results panel shows it, and the network built with its values solved "
      "exactly: part stresses at full power, input impedance, Q, harmonics, 2:1 bandwidth.",
-     add_design},
+     bind_design},
     {"sweep",
      "The network fixed at the design's values, as the tune-up screen holds it: input "
      "impedance and SWR against R1 at evenly spaced frequencies.",
-     add_sweep},
+     bind_sweep},
     {"spice",
      "The designed network as a SPICE netlist, driven for P watts in the load, with an AC "
      "analysis at F or over --from, --to, --points.",
-     add_spice},
+     bind_spice},
     {"range",
      "With the design's coils fixed, the C1 and C2 that match each load of an SWR circle "
      "around R3 to R1: their spans, the unmatched loads, the worst part stresses.",
-     add_range},
+     bind_range},
     {"bands",
      "For each amateur band the coils of the design at its centre, and the C1 and C2 that "
      "match R3 at its edges and centre; the tune capacitor beside cout, and the spans.",
-     add_bands},
+     bind_bands},
     {"parts",
      "The build sheet: each band designed at its centre, with THETA raised where the tune "
      "capacitor runs out, retuned for R3 and an SWR circle at its edges; the spans, padders, "
      "worst stresses and harmonics, and the capacitors and coils to buy.",
-     add_parts},
+     bind_parts},
     {"coil",
      "A single-layer air coil wound for an inductance: its turns, length and wire, its "
      "resistance and Q at a frequency, its self-capacitance and self-resonance.",
-     add_coil},
+     bind_coil},
 }};
 
 }  // namespace pilnet::cli

@@ -13,7 +13,6 @@ namespace pilnet {
 namespace {
 
 using nlohmann::ordered_json;
-using test::keys_of;
 using test::run;
 
 const std::vector<std::string> kReference{"bands", "400", "2000", "50", "135", "60", "200"};
@@ -24,25 +23,18 @@ std::vector<std::string> reference_with(const std::vector<std::string>& options)
 
 std::vector<std::string> names_of(const ordered_json& j) {
   std::vector<std::string> names;
-  for (const ordered_json& band : j["bands"]) names.push_back(band["name"]);
+  for (const ordered_json& band : j["bands"]) names.push_back(band["band"]);
   return names;
 }
 
-TEST(BandsCommand, JsonKeysForAllTenBands) {
+TEST(BandsCommand, AllTenBandsLowestFirst) {
   const test::Run r = run(reference_with({"--json"}));
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const ordered_json j = ordered_json::parse(r.out);
-  EXPECT_EQ(keys_of(j), (std::vector<std::string>{"cout_pf", "bands", "tune_c1", "C2"}));
   EXPECT_EQ(names_of(j), (std::vector<std::string>{"160", "80", "60", "40", "30", "20", "17", "15",
                                                    "12", "10"}));
-  const ordered_json& band = j["bands"][0];
-  EXPECT_EQ(keys_of(band), (std::vector<std::string>{"name", "from", "to", "centre", "L1", "L2",
-                                                     "C1", "C2", "tune_c1", "stress", "flags"}));
-  EXPECT_EQ(keys_of(band["C1"]), (std::vector<std::string>{"low", "centre", "high"}));
-  EXPECT_EQ(keys_of(band["stress"]), (std::vector<std::string>{"C1", "L1", "C2", "L2"}));
-  EXPECT_EQ(band["flags"], ordered_json::array());
-  EXPECT_EQ(keys_of(j["tune_c1"]), (std::vector<std::string>{"min", "max"}));
+  EXPECT_EQ(j["bands"][0]["flags"], ordered_json::array());
 }
 
 // Every matched edge presents R1 = V^2 / 2P with the band's coils and R3; the
@@ -51,19 +43,20 @@ TEST(BandsCommand, EdgesBackSubstituteAndCoutIsTakenOff) {
   const test::Run r = run(reference_with({"--cout", "12.5", "--json"}));
   ASSERT_EQ(r.code, 0) << r.err;
   const ordered_json j = ordered_json::parse(r.out);
-  EXPECT_EQ(j["cout_pf"], 12.5);
+  EXPECT_EQ(j["inputs"]["cout_pf"], 12.5);
   for (const ordered_json& band : j["bands"]) {
-    SCOPED_TRACE(band["name"].get<std::string>());
+    SCOPED_TRACE(band["band"].get<std::string>());
     bool below = false;
     for (const char* edge : {"low", "centre", "high"}) {
-      const double f = band[edge == std::string("low")    ? "from"
-                            : edge == std::string("high") ? "to"
-                                                          : "centre"];
-      const double c1 = band["C1"][edge], c2 = band["C2"][edge];
+      const ordered_json& at = band["edges"][edge];
+      const double f = at["f_mhz"], c1 = at["c1_pf"], c2 = at["c2_pf"];
+      EXPECT_EQ(f, band["f_mhz"][edge == std::string("low")    ? "min"
+                                 : edge == std::string("high") ? "max"
+                                                               : "centre"]);
       const test::LongComplex zin = test::anode_impedance(
-          {f, c1, band["L1"].get<double>(), c2, band["L2"].get<double>(), 200, {50, 0}});
+          {f, c1, band["l1_uh"].get<double>(), c2, band["l2_uh"].get<double>(), 200, {50, 0}});
       EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << edge;
-      EXPECT_DOUBLE_EQ(band["tune_c1"][edge].get<double>(), c1 - 12.5);
+      EXPECT_DOUBLE_EQ(at["tune_pf"].get<double>(), c1 - 12.5);
       below = below || c1 <= 12.5;
     }
     EXPECT_EQ(band["flags"],
@@ -71,7 +64,7 @@ TEST(BandsCommand, EdgesBackSubstituteAndCoutIsTakenOff) {
   }
   // The least is at 29.7 MHz, where C1 is 8.40098972983 pF (worked out by hand
   // in the analysis tests).
-  EXPECT_NEAR(j["tune_c1"]["min"].get<double>(), 8.40098972983 - 12.5, 1e-9);
+  EXPECT_NEAR(j["tune_pf"]["min"].get<double>(), 8.40098972983 - 12.5, 1e-9);
 }
 
 TEST(BandsCommand, OnlyPicksBandsLowestFirstEachOnce) {
@@ -86,10 +79,10 @@ TEST(BandsCommand, AnUnmatchedEdgeIsNullAndFlagged) {
       run({"bands", "400", "2000", "50", "165", "10", "40", "--only", "80", "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
   const ordered_json band = ordered_json::parse(r.out)["bands"][0];
-  EXPECT_TRUE(band["C1"]["low"].is_null());
-  EXPECT_TRUE(band["C2"]["low"].is_null());
-  EXPECT_TRUE(band["tune_c1"]["low"].is_null());
-  EXPECT_FALSE(band["C1"]["centre"].is_null());
+  EXPECT_TRUE(band["edges"]["low"]["c1_pf"].is_null());
+  EXPECT_TRUE(band["edges"]["low"]["c2_pf"].is_null());
+  EXPECT_TRUE(band["edges"]["low"]["tune_pf"].is_null());
+  EXPECT_FALSE(band["edges"]["centre"]["c1_pf"].is_null());
   EXPECT_EQ(band["flags"], ordered_json::array({"no_match_at_edge"}));
 }
 
@@ -113,7 +106,7 @@ TEST(BandsCommand, CsvHasAHeaderAndOneRowPerEdge) {
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> lines = test::lines_of(r.out);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "band,edge,f_mhz,L1_uh,L2_uh,C1_pf,C2_pf,tune_c1_pf,flags");
+  EXPECT_EQ(lines[0], "band,edge,f_mhz,l1_uh,l2_uh,c1_pf,tune_pf,c2_pf,flags");
   for (const std::string& l : lines) {
     EXPECT_EQ(std::count(l.begin(), l.end(), ','), 8) << l;
   }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/design/panel_figures.hpp"
 #include "screens/results_fields.hpp"
 #include "tests/app/session_run.hpp"
 #include "tests/cli/cli_run.hpp"
@@ -50,15 +51,17 @@ TEST(DesignScreen, TheReportShowsWhatTheDesignScreenShows) {
     ASSERT_TRUE(run.waiting());
     const nlohmann::ordered_json j = design_json_of(in);
 
-    for (const PanelField& f : kResultsFields) {
-      const std::string key(f.key);
+    ASSERT_EQ(kPanelFigures.size(), kResultsFields.size());
+    for (const PanelFigure& figure : kPanelFigures) {
+      const PanelField& f = find_field(kResultsFields, figure.field);
+      const std::string key(f.key), value_key(figure.key);
       const std::string reported = j["screen"][key];
       EXPECT_EQ(reported, field_on_screen(run, f, reported.size())) << key;
       const long double shown = f.value(run.state);
       if (shown == shown) {
-        EXPECT_EQ(j["values"][key], static_cast<double>(shown)) << key;
+        EXPECT_EQ(j["values"][value_key], static_cast<double>(shown)) << key;
       } else {
-        EXPECT_TRUE(j["values"][key].is_null()) << key;
+        EXPECT_TRUE(j["values"][value_key].is_null()) << key;
       }
     }
     const std::string explanation = trimmed(run.row(22));
@@ -69,9 +72,13 @@ TEST(DesignScreen, TheReportShowsWhatTheDesignScreenShows) {
     }
     // The inputs as the prompts stored and limited them.
     const std::pair<const char*, Real DesignState::*> inputs[] = {
-        {"F", &DesignState::F},   {"P", &DesignState::P},         {"V", &DesignState::V},
-        {"R3", &DesignState::R3}, {"THETA", &DesignState::THETA}, {"BETA", &DesignState::BETA},
-        {"QI", &DesignState::QI}};
+        {"f_mhz", &DesignState::F},
+        {"p_w", &DesignState::P},
+        {"v_peak", &DesignState::V},
+        {"r3_ohm", &DesignState::R3},
+        {"theta_deg", &DesignState::THETA},
+        {"beta_deg", &DesignState::BETA},
+        {"qi", &DesignState::QI}};
     for (const auto& [key, member] : inputs) {
       EXPECT_EQ(j["inputs"][key], static_cast<double>(static_cast<long double>(run.state.*member)))
           << key;
@@ -94,9 +101,9 @@ TEST(DesignScreen, TheNetworkIsAbsentExactlyWhenTheDesignHasNoComponents) {
   EXPECT_EQ(lossy["screen"]["EFF"], "---");
   EXPECT_TRUE(lossy["explanation"].is_string());
   ASSERT_TRUE(lossy["network"].is_object());
-  const double eff = lossy["network"]["efficiency"];
+  const double eff = lossy["network"]["efficiency_percent"];
   EXPECT_GT(eff, 0);
-  EXPECT_LT(eff, 1);
+  EXPECT_LT(eff, 100);
 }
 
 }  // namespace

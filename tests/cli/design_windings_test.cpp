@@ -20,35 +20,40 @@ namespace {
 using nlohmann::ordered_json;
 using test::joined;
 using test::json_of;
-using test::keys_of;
 using test::run;
 using Words = std::vector<std::string>;
 
 const Words kDesign{"design", "3.5", "400", "2000", "50", "135", "60", "200"};
 const Words kBoth{"--l1-coil", "75:2.6mm:2", "--l2-coil", "60:14awg"};
 
-TEST(DesignWindings, JsonNamesEachCoilAndTheWoundNetworkInTheNetworksSchema) {
+// Each network's coil loss is its own resistance at its own current, I^2 R:
+// X/QI in the network of the design, the winding's resistance at F in the
+// network built with it; a coil not wound keeps X/QI in both.
+TEST(DesignWindings, EachNetworkLosesI2ROfItsOwnCoils) {
   const ordered_json j = json_of(joined(kDesign, {"--l1-coil", "75:2.6mm"}));
-  using Keys = std::vector<std::string>;
-  EXPECT_EQ(keys_of(j), (Keys{"inputs", "screen", "values", "explanation", "network", "windings",
-                              "network_wound"}));
-  EXPECT_EQ(keys_of(j["windings"]), (Keys{"L1", "L2"}));
-  EXPECT_TRUE(j["windings"]["L2"].is_null());  // not given: it keeps QI
-  EXPECT_EQ(keys_of(j["windings"]["L1"]),
-            keys_of(json_of({"coil", "32", "3.5", "--diameter", "75", "--wire", "2.6"})));
-  // The same schema, item by item.
-  const ordered_json& n = j["network"];
-  const ordered_json& w = j["network_wound"];
-  EXPECT_EQ(keys_of(w), keys_of(n));
-  for (const auto& [key, value] : n.items()) {
-    if (value.is_object()) {
-      EXPECT_EQ(keys_of(w[key]), keys_of(value)) << key;
-    }
-  }
-  EXPECT_EQ(w["harmonics"].size(), n["harmonics"].size());
-  // Without a coil to wind the report is as it was.
-  EXPECT_EQ(keys_of(json_of(kDesign)),
-            (Keys{"inputs", "screen", "values", "explanation", "network"}));
+  EXPECT_TRUE(j["windings"]["l2"].is_null());  // not given: it keeps QI
+  const double f = j["inputs"]["f_mhz"], qi = j["inputs"]["qi"];
+  const auto x_over_qi = [&](const char* l) {
+    return 2 * std::numbers::pi * f * j["values"][l].get<double>() / qi;
+  };
+  const auto i2r = [](const ordered_json& part, double r) {
+    const double i = part["i_rms_a"];
+    return i * i * r;
+  };
+  const ordered_json& qi_network = j["network"]["stress"];
+  const ordered_json& wound = j["network_wound"]["stress"];
+  EXPECT_NEAR(qi_network["l1"]["loss_w"].get<double>(), i2r(qi_network["l1"], x_over_qi("l1_uh")),
+              1e-9 * qi_network["l1"]["loss_w"].get<double>());
+  EXPECT_NEAR(wound["l1"]["loss_w"].get<double>(),
+              i2r(wound["l1"], j["windings"]["l1"]["r_ac_ohm"].get<double>()),
+              1e-9 * wound["l1"]["loss_w"].get<double>());
+  EXPECT_NEAR(wound["l2"]["loss_w"].get<double>(), i2r(wound["l2"], x_over_qi("l2_uh")),
+              1e-9 * wound["l2"]["loss_w"].get<double>());
+  // The wound L1 loses less than QI 200 makes it: its Q at F is 800 or so.
+  EXPECT_LT(wound["l1"]["loss_w"].get<double>(), qi_network["l1"]["loss_w"].get<double>() / 3);
+  // Without a coil to wind the report has neither.
+  const ordered_json plain = json_of(kDesign);
+  EXPECT_FALSE(plain.contains("windings") || plain.contains("network_wound"));
 }
 
 TEST(DesignWindings, EachCoilIsTheCoilCommandsForItsInductanceAtItsCurrent) {
@@ -56,20 +61,22 @@ TEST(DesignWindings, EachCoilIsTheCoilCommandsForItsInductanceAtItsCurrent) {
   const struct {
     const char* name;
     Words winding;
-  } coils[] = {{"L1", {"--diameter", "75", "--wire", "2.6", "--spacing", "2"}},
-               {"L2", {"--diameter", "60", "--awg", "14"}}};
+  } coils[] = {{"l1", {"--diameter", "75", "--wire", "2.6", "--spacing", "2"}},
+               {"l2", {"--diameter", "60", "--awg", "14"}}};
   for (const auto& c : coils) {
     SCOPED_TRACE(c.name);
     const ordered_json& wound = j["windings"][c.name];
-    const ordered_json& part = j["network_wound"][c.name];
+    const ordered_json& part = j["network_wound"]["stress"][c.name];
     // Every digit, so that the coil command winds the same inductance.
-    const double l_uh = j["values"][c.name], i_rms = part["i_rms"];
+    const double l_uh = j["values"][std::string(c.name) + "_uh"], i_rms = part["i_rms_a"];
     const Words coil = joined({"coil", fmt::format("{}", l_uh), "3.5"},
                               joined(c.winding, {"--current", fmt::format("{}", i_rms)}));
-    EXPECT_EQ(wound, json_of(coil));
+    ordered_json alone = json_of(coil);
+    for (const char* key : {"pilnet", "schema", "inputs"}) alone.erase(key);
+    EXPECT_EQ(wound, alone);
     // Its loss is the wound network's, and less than QI's at this Q.
     EXPECT_NEAR(wound["loss_w"].get<double>() / part["loss_w"].get<double>(), 1, 1e-12);
-    EXPECT_LT(part["loss_w"].get<double>(), j["network"][c.name]["loss_w"].get<double>());
+    EXPECT_LT(part["loss_w"].get<double>(), j["network"]["stress"][c.name]["loss_w"].get<double>());
   }
 }
 
@@ -130,7 +137,7 @@ TEST(DesignWindings, TheTextNamesBothSetsOfFigures) {
   EXPECT_NE(none.out.find("No windings: the design has no coils to wind."), std::string::npos);
   const ordered_json j =
       json_of({"design", "35", "0.1", "1e19", "1", "135", "60", "200", "--l1-coil", "75:2.6mm"});
-  EXPECT_TRUE(j["windings"]["L1"].is_null());
+  EXPECT_TRUE(j["windings"]["l1"].is_null());
   EXPECT_TRUE(j["network_wound"].is_null());
 }
 
@@ -141,12 +148,13 @@ class WoundNetworkInNgspice : public test::NgspiceTest {
  protected:
   std::string netlist(const ordered_json& j) {
     const ordered_json& v = j["values"];
-    const double f = j["inputs"]["F"], qi = j["inputs"]["QI"];
+    const double f = j["inputs"]["f_mhz"], qi = j["inputs"]["qi"];
     auto loss = [&](const char* coil) {
       const ordered_json& w = j["windings"][coil];
       if (w.is_null()) {
-        return fmt::format("R={{max({:.17g}*hertz,1e-12)}}",
-                           2 * std::numbers::pi * v[coil].get<double>() * 1e-6 / qi);
+        return fmt::format(
+            "R={{max({:.17g}*hertz,1e-12)}}",
+            2 * std::numbers::pi * v[std::string(coil) + "_uh"].get<double>() * 1e-6 / qi);
       }
       return fmt::format("R={{max({:.17g}*sqrt(hertz/{:.17g}),1e-12)}}",
                          w["r_ac_ohm"].get<double>(), f * 1e6);
@@ -170,9 +178,9 @@ class WoundNetworkInNgspice : public test::NgspiceTest {
         "quit 0\n"
         ".endc\n"
         ".end\n",
-        v["C1"].get<double>() * 1e-12, v["L1"].get<double>() * 1e-6, loss("L1"),
-        v["C2"].get<double>() * 1e-12, v["L2"].get<double>() * 1e-6, loss("L2"),
-        j["inputs"]["R3"].get<double>(), f * 1e6, 5 * f * 1e6);
+        v["c1_pf"].get<double>() * 1e-12, v["l1_uh"].get<double>() * 1e-6, loss("l1"),
+        v["c2_pf"].get<double>() * 1e-12, v["l2_uh"].get<double>() * 1e-6, loss("l2"),
+        j["inputs"]["r3_ohm"].get<double>(), f * 1e6, 5 * f * 1e6);
   }
 };
 
@@ -186,13 +194,13 @@ TEST_F(WoundNetworkInNgspice, GivesTheWoundNetworksImpedanceEfficiencyAndHarmoni
     ASSERT_EQ(rows.size(), 5u);
     ASSERT_EQ(rows[0].size(), 4u);  // the frequency first
     const std::complex<double> z(static_cast<double>(rows[0][1]), static_cast<double>(rows[0][2]));
-    const double magnitude = n["input"]["Z"];
-    EXPECT_NEAR(z.real(), n["input"]["R"], 1e-6 * magnitude);
-    EXPECT_NEAR(z.imag(), n["input"]["X"], 1e-6 * magnitude);
+    const double magnitude = n["z_in"]["z_ohm"];
+    EXPECT_NEAR(z.real(), n["z_in"]["r_ohm"], 1e-6 * magnitude);
+    EXPECT_NEAR(z.imag(), n["z_in"]["x_ohm"], 1e-6 * magnitude);
     // 1 V at the anode: the load takes |v(out)|^2 / R3, the anode gives
     // Re(1 / z), both halved.
-    const double out = static_cast<double>(rows[0][3]), r3 = j["inputs"]["R3"];
-    EXPECT_NEAR(out * out / r3 / (1.0 / z).real(), n["efficiency"], 1e-6);
+    const double out = static_cast<double>(rows[0][3]), r3 = j["inputs"]["r3_ohm"];
+    EXPECT_NEAR(out * out / r3 / (1.0 / z).real() * 100, n["efficiency_percent"], 1e-4);
     for (std::size_t k = 1; k < 5; ++k) {
       SCOPED_TRACE(k + 1);
       const double db = 20 * std::log10(out / static_cast<double>(rows[k][3]));

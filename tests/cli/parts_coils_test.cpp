@@ -28,24 +28,21 @@ const Words kCoils{"--l1-coil", "75:2.6mm:2", "--l2-coil", "50:3mm:1.5"};
 
 TEST(PartsCoils, JsonHasEachCoilsKeysAndItsTapsAndNoneWithoutThem) {
   const ordered_json j = json_of(joined(kReference, {"--l1-coil", "75:14awg"}));
-  EXPECT_EQ(keys_of(j), (Words{"inputs", "bands", "parts", "coils"}));
-  EXPECT_EQ(keys_of(j["coils"]), (Words{"L1", "L2"}));
-  EXPECT_TRUE(j["coils"]["L2"].is_null());  // not given: it keeps QI
-  const ordered_json& l1 = j["coils"]["L1"];
+  EXPECT_TRUE(j["coils"]["l2"].is_null());  // not given: it keeps QI
+  const ordered_json& l1 = j["coils"]["l1"];
+  // The whole coil has the keys of `coil`'s own, and its taps.
   Words coil_keys = keys_of(json_of({"coil", "32", "3.5", "--diameter", "75", "--awg", "14"}));
+  coil_keys.erase(coil_keys.begin(), coil_keys.begin() + 3);  // pilnet, schema, inputs
   coil_keys.push_back("taps");
   EXPECT_EQ(keys_of(l1), coil_keys);
   ASSERT_EQ(l1["taps"].size(), j["bands"].size());
   for (std::size_t i = 0; i < j["bands"].size(); ++i) {
-    const ordered_json& tap = l1["taps"][i];
-    EXPECT_EQ(keys_of(tap), (Words{"band", "turns", "turns_quarter", "L_error_pct", "q",
-                                   "shorted_i_rms", "shorted_srf_mhz", "flags"}));
-    EXPECT_EQ(tap["band"], j["bands"][i]["band"]);
+    EXPECT_EQ(l1["taps"][i]["band"], j["bands"][i]["band"]);
   }
   // The whole coil's loss is each band's own, in its stresses.
-  EXPECT_TRUE(l1["inputs"]["current_a"].is_null() && l1["loss_w"].is_null());
-  // Without a coil to wind the sheet is as it was.
-  EXPECT_EQ(keys_of(json_of(kReference)), (Words{"inputs", "bands", "parts"}));
+  EXPECT_TRUE(l1["current_a"].is_null() && l1["loss_w"].is_null());
+  // Without a coil to wind the sheet has no coils.
+  EXPECT_FALSE(json_of(kReference).contains("coils"));
 }
 
 // The whole coil is what `coil` winds for the largest inductance at the
@@ -55,8 +52,8 @@ TEST(PartsCoils, TheWholeCoilIsTheCoilCommandsForTheLargestInductance) {
   const struct {
     const char* name;
     Words winding;
-  } coils[] = {{"L1", {"--diameter", "75", "--wire", "2.6", "--spacing", "2"}},
-               {"L2", {"--diameter", "50", "--wire", "3", "--spacing", "1.5"}}};
+  } coils[] = {{"l1", {"--diameter", "75", "--wire", "2.6", "--spacing", "2"}},
+               {"l2", {"--diameter", "50", "--wire", "3", "--spacing", "1.5"}}};
   for (const auto& c : coils) {
     SCOPED_TRACE(c.name);
     ordered_json wound = j["coils"][c.name];
@@ -67,15 +64,17 @@ TEST(PartsCoils, TheWholeCoilIsTheCoilCommandsForTheLargestInductance) {
         std::max_element(j["bands"].begin(), j["bands"].end(), [&](const auto& x, const auto& y) {
           return x[key].template get<double>() < y[key].template get<double>();
         });
-    EXPECT_EQ(j["parts"][c.name]["uh_max"], (*largest)[key]);
+    EXPECT_EQ(j["parts"][c.name]["uh"], (*largest)[key]);
     // Every digit, so that the coil command winds the same inductance.
     const Words coil = joined({"coil", fmt::format("{}", (*largest)[key].get<double>()),
                                fmt::format("{}", (*largest)["f_mhz"]["centre"].get<double>())},
                               c.winding);
-    EXPECT_EQ(wound, json_of(coil));
+    ordered_json alone = json_of(coil);
+    for (const char* key : {"pilnet", "schema", "inputs"}) alone.erase(key);
+    EXPECT_EQ(wound, alone);
     const ordered_json& all = taps[static_cast<std::size_t>(largest - j["bands"].begin())];
     EXPECT_EQ(all["turns"], wound["turns"]);
-    EXPECT_EQ(all["shorted_i_rms"], 0);
+    EXPECT_EQ(all["shorted_i_rms_a"], 0);
     EXPECT_TRUE(all["shorted_srf_mhz"].is_null());
   }
 }
@@ -97,8 +96,8 @@ TEST(PartsCoils, TheWorkedExamplesTaps) {
       {"12", 4.84, 2.97, false, false},    {"10", 3.89, 2.71, false, false},
   };
   const ordered_json j = json_of(joined(kExample, kCoils));
-  const ordered_json& l1 = j["coils"]["L1"]["taps"];
-  const ordered_json& l2 = j["coils"]["L2"]["taps"];
+  const ordered_json& l1 = j["coils"]["l1"]["taps"];
+  const ordered_json& l2 = j["coils"]["l2"]["taps"];
   ASSERT_EQ(l1.size(), std::size(rows));
   ASSERT_EQ(l2.size(), std::size(rows));
   const auto near = [](const ordered_json& tap) {
@@ -113,16 +112,16 @@ TEST(PartsCoils, TheWorkedExamplesTaps) {
     EXPECT_EQ(near(l1[i]), rows[i].l1_near);
     EXPECT_EQ(near(l2[i]), rows[i].l2_near);
     // The shorted current is the band's worst coil current times M/L_b < 1.
-    const double i_l1 = j["bands"][i]["worst"]["L1"]["i_rms"];
-    EXPECT_LT(l1[i]["shorted_i_rms"].get<double>(), i_l1);
+    const double i_l1 = j["bands"][i]["worst"]["l1"]["i_rms_a"];
+    EXPECT_LT(l1[i]["shorted_i_rms_a"].get<double>(), i_l1);
   }
-  EXPECT_NEAR(j["coils"]["L1"]["q"].get<double>(), 620.42, 0.005);
+  EXPECT_NEAR(j["coils"]["l1"]["q"].get<double>(), 620.42, 0.005);
   // The lower loss: L1 loses 7.8 W on 160 m and 10.5 W on 10 m where QI 200
   // has it lose 24.5 and 68.1 W, the anode swings at most 2031 V, 160 m's
   // load padder is 270 pF, not 330, and a few loads at the upper edges of 160,
   // 80 and 40 m find no match.
-  EXPECT_NEAR(j["bands"][0]["worst"]["L1"]["loss_w"].get<double>(), 7.8149, 5e-5);
-  EXPECT_NEAR(j["bands"][9]["worst"]["L1"]["loss_w"].get<double>(), 10.516, 5e-4);
+  EXPECT_NEAR(j["bands"][0]["worst"]["l1"]["loss_w"].get<double>(), 7.8149, 5e-5);
+  EXPECT_NEAR(j["bands"][9]["worst"]["l1"]["loss_w"].get<double>(), 10.516, 5e-4);
   double anode = 0;
   for (const ordered_json& b : j["bands"])
     anode = std::max(anode, b["worst"]["anode_v_peak"].get<double>());
@@ -134,7 +133,7 @@ TEST(PartsCoils, TheWorkedExamplesTaps) {
   }
 }
 
-TEST(PartsCoils, CsvGainsEachCoilsTapColumnsBeforeTheFlags) {
+TEST(PartsCoils, CsvGainsEachCoilsTapColumns) {
   const Words args = joined(kExample, {"--only", "160,10", "--l2-coil", "50:3mm:1.5"});
   const test::Run r = run(joined(args, {"--csv"}));
   ASSERT_EQ(r.code, 0) << r.err;
@@ -146,22 +145,18 @@ TEST(PartsCoils, CsvGainsEachCoilsTapColumnsBeforeTheFlags) {
     EXPECT_NE(at, header.end()) << name;
     return static_cast<std::size_t>(at - header.begin());
   };
-  const Words taps{"tap_turns",     "tap_turns_quarter", "tap_L_error_pct", "tap_q",
-                   "shorted_i_rms", "shorted_srf_mhz",   "tap_flags"};
-  const Words keys{"turns",         "turns_quarter",   "L_error_pct", "q",
-                   "shorted_i_rms", "shorted_srf_mhz", "flags"};
-  EXPECT_EQ(column("L1_tap_turns"), column("h5_dbc") + 1);
-  EXPECT_EQ(header.back(), "flags");
+  const Words keys{"turns",           "turns_quarter", "l_error_percent", "q", "shorted_i_rms_a",
+                   "shorted_srf_mhz", "flags"};
   const ordered_json j = json_of(args);
   for (std::size_t i = 0; i < 2; ++i) {
     const std::vector<std::string> row = test::cells_of(lines[i + 1]);
     ASSERT_EQ(row.size(), header.size()) << lines[i + 1];
-    const ordered_json& tap = j["coils"]["L2"]["taps"][i];
-    for (std::size_t k = 0; k < taps.size(); ++k) {
-      SCOPED_TRACE(taps[k]);
-      EXPECT_EQ(row[column("L1_" + taps[k])], "");  // L1 not wound
-      const std::string cell = row[column("L2_" + taps[k])];
-      const ordered_json& value = tap[keys[k]];
+    const ordered_json& tap = j["coils"]["l2"]["taps"][i];
+    for (const std::string& key : keys) {
+      SCOPED_TRACE(key);
+      EXPECT_EQ(row[column("l1_tap." + key)], "");  // L1 not wound
+      const std::string cell = row[column("l2_tap." + key)];
+      const ordered_json& value = tap[key];
       if (value.is_number()) {
         EXPECT_EQ(std::stod(cell), value.get<double>());
       } else if (value.is_null()) {
@@ -170,8 +165,8 @@ TEST(PartsCoils, CsvGainsEachCoilsTapColumnsBeforeTheFlags) {
     }
   }
   // 160 m uses the whole coil; 10 m's shorted turns are near no harmonic.
-  EXPECT_EQ(test::cells_of(lines[1])[column("L2_shorted_srf_mhz")], "");
-  EXPECT_EQ(test::cells_of(lines[2])[column("L2_tap_flags")], "");
+  EXPECT_EQ(test::cells_of(lines[1])[column("l2_tap.shorted_srf_mhz")], "");
+  EXPECT_EQ(test::cells_of(lines[2])[column("l2_tap.flags")], "");
   // Without a coil, no tap columns.
   const std::string plain = test::lines_of(run(joined(kReference, {"--csv"})).out)[0];
   EXPECT_EQ(plain.find("tap"), std::string::npos);

@@ -17,43 +17,20 @@ namespace {
 using nlohmann::ordered_json;
 using test::joined;
 using test::json_of;
-using test::keys_of;
 using test::run;
 using Words = std::vector<std::string>;
 
 const Words& kReference = test::kPartsReference;
 const Words& kExample = test::kPartsExample;
 
-TEST(PartsCommand, JsonHasTheKeysInTheirOrder) {
+// The options as the JSON reports them; its keys are held by its schema.
+TEST(PartsCommand, JsonNamesItsOptionsAndNullsThoseNotGiven) {
   const ordered_json j = json_of(joined(kExample, {"--conduction", "210"}));
-  EXPECT_EQ(keys_of(j), (Words{"inputs", "bands", "parts"}));
-  EXPECT_EQ(keys_of(j["inputs"]),
-            (Words{"P", "V", "R3", "THETA", "BETA", "QI", "cout_pf", "tune_pf", "load_pf", "swr",
-                   "steps", "margin", "conduction_deg", "limit_dbc"}));
-  EXPECT_EQ(j["inputs"]["tune_pf"], ordered_json::parse("[10.0, 250.0]"));
+  EXPECT_EQ(j["inputs"]["tune_pf"], ordered_json::parse(R"({"min": 10.0, "max": 250.0})"));
   EXPECT_EQ(j["inputs"]["steps"], 36);
+  EXPECT_EQ(j["inputs"]["conduction_deg"], 210.0);
   ASSERT_EQ(j["bands"].size(), 10u);
-  const ordered_json& band = j["bands"][0];
-  EXPECT_EQ(keys_of(band),
-            (Words{"band", "f_mhz", "theta_deg", "theta_raised", "L1_uh", "L2_uh", "q_loaded",
-                   "edges", "C1_pf", "tune_pf", "C2_pf", "unmatched", "tune_padder_pf",
-                   "load_padder_pf", "worst", "harmonics_dbc", "flags"}));
-  EXPECT_EQ(keys_of(band["f_mhz"]), (Words{"low", "centre", "high"}));
-  ASSERT_EQ(band["edges"].size(), 3u);
-  EXPECT_EQ(keys_of(band["edges"][0]), (Words{"edge", "f_mhz", "C1_pf", "C2_pf", "tune_pf"}));
-  EXPECT_EQ(band["edges"][2]["edge"], "high");
-  for (const char* span : {"C1_pf", "tune_pf", "C2_pf"}) {
-    EXPECT_EQ(keys_of(band[span]), (Words{"min", "max"})) << span;
-  }
-  EXPECT_EQ(keys_of(band["worst"]), (Words{"anode_v_peak", "C1", "L1", "C2", "L2"}));
-  EXPECT_EQ(keys_of(band["worst"]["C2"]), (Words{"v_peak", "i_rms", "kvar"}));
-  EXPECT_EQ(keys_of(band["worst"]["L2"]), (Words{"v_peak", "i_rms", "kvar", "loss_w"}));
-  ASSERT_EQ(band["harmonics_dbc"].size(), 4u);
-  EXPECT_EQ(keys_of(band["harmonics_dbc"][0]), (Words{"n", "dbc"}));
-  EXPECT_EQ(keys_of(j["parts"]), (Words{"tune", "load", "L1", "L2"}));
-  EXPECT_EQ(keys_of(j["parts"]["load"]), (Words{"pf", "v_peak", "i_rms", "rate_v", "rate_a"}));
-  EXPECT_EQ(keys_of(j["parts"]["load"]["pf"]), (Words{"min", "max"}));
-  EXPECT_EQ(keys_of(j["parts"]["L1"]), (Words{"uh_max", "v_peak", "i_rms", "rate_a"}));
+  ASSERT_EQ(j["bands"][0]["harmonics_dbc"].size(), 4u);
 
   // Without the ranges and the angle, their keys are there and null.
   const ordered_json plain = json_of(kReference);
@@ -76,16 +53,16 @@ TEST(PartsCommand, EdgesPresentR1AndARaisedBandJustReachesTheTuneMinimum) {
   for (const ordered_json& band : j["bands"]) {
     SCOPED_TRACE(band["band"].get<std::string>());
     double least_tune = INFINITY;
-    for (const ordered_json& edge : band["edges"]) {
-      const double c1 = edge["C1_pf"], c2 = edge["C2_pf"], tune = edge["tune_pf"];
+    for (const auto& [name, edge] : band["edges"].items()) {
+      const double c1 = edge["c1_pf"], c2 = edge["c2_pf"], tune = edge["tune_pf"];
       const test::LongComplex zin = test::anode_impedance({edge["f_mhz"].get<double>(),
                                                            c1,
-                                                           band["L1_uh"].get<double>(),
+                                                           band["l1_uh"].get<double>(),
                                                            c2,
-                                                           band["L2_uh"].get<double>(),
+                                                           band["l2_uh"].get<double>(),
                                                            200,
                                                            {50, 0}});
-      EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << edge["edge"];
+      EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << name;
       EXPECT_NEAR(tune, c1 - 12, 1e-12);
       least_tune = std::min(least_tune, tune);
     }
@@ -145,7 +122,7 @@ TEST(PartsCommand, TheWorkedExample) {
   const ordered_json& tune = j["parts"]["tune"];
   EXPECT_NEAR(tune["pf"]["min"].get<double>(), 8.5284, 5e-5);
   EXPECT_NEAR(tune["pf"]["max"].get<double>(), 150.15, 5e-3);
-  EXPECT_DOUBLE_EQ(tune["rate_v"].get<double>(), 2 * tune["v_peak"].get<double>());
+  EXPECT_DOUBLE_EQ(tune["rate_v_peak"].get<double>(), 2 * tune["v_peak"].get<double>());
 }
 
 TEST(PartsCommand, CsvHasOneRowPerBandWithTheJsonsFigures) {
@@ -168,10 +145,13 @@ TEST(PartsCommand, CsvHasOneRowPerBandWithTheJsonsFigures) {
     EXPECT_EQ(row[0], band["band"]);
     EXPECT_EQ(std::stod(row[column("theta_deg")]), band["theta_deg"].get<double>());
     EXPECT_EQ(row[column("theta_raised")], band["theta_raised"] ? "true" : "false");
-    EXPECT_EQ(std::stod(row[column("C2_high_pf")]), band["edges"][2]["C2_pf"].get<double>());
-    EXPECT_EQ(std::stod(row[column("L2_loss_w")]), band["worst"]["L2"]["loss_w"].get<double>());
-    EXPECT_EQ(std::stod(row[column("h2_dbc")]), band["harmonics_dbc"][0]["dbc"].get<double>());
-    EXPECT_EQ(row[column("h3_dbc")], "");  // class B has no odd harmonics
+    EXPECT_EQ(std::stod(row[column("edges.high.c2_pf")]),
+              band["edges"]["high"]["c2_pf"].get<double>());
+    EXPECT_EQ(std::stod(row[column("worst.l2.loss_w")]),
+              band["worst"]["l2"]["loss_w"].get<double>());
+    EXPECT_EQ(std::stod(row[column("harmonics_dbc.2.dbc")]),
+              band["harmonics_dbc"][0]["dbc"].get<double>());
+    EXPECT_EQ(row[column("harmonics_dbc.3.dbc")], "");  // class B has no odd harmonics
   }
   EXPECT_EQ(test::cells_of(lines[1])[column("load_padder_pf")], "330");
   EXPECT_EQ(test::cells_of(lines[2])[column("load_padder_pf")], "");
@@ -208,7 +188,7 @@ TEST(PartsCommand, RangesReadExponentsAndZeros) {
     const test::Run r = run(joined(kReference, {"--only", "80", "--load", row.text, "--json"}));
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(ordered_json::parse(r.out)["inputs"]["load_pf"],
-              ordered_json::array({row.min, row.max}));
+              ordered_json({{"min", row.min}, {"max", row.max}}));
     EXPECT_EQ(r.out.find("-0,"), std::string::npos);
   }
 }
@@ -272,8 +252,8 @@ TEST(PartsCommand, ValuesOnTheirBoundsAreTaken) {
   const ordered_json& band = j["bands"][0];
   EXPECT_EQ(band["unmatched"], 0);
   for (const ordered_json& h : band["harmonics_dbc"]) EXPECT_TRUE(h["dbc"].is_null());
-  EXPECT_DOUBLE_EQ(j["parts"]["L1"]["rate_a"].get<double>(),
-                   10 * j["parts"]["L1"]["i_rms"].get<double>());
+  EXPECT_DOUBLE_EQ(j["parts"]["l1"]["rate_i_rms_a"].get<double>(),
+                   10 * j["parts"]["l1"]["i_rms_a"].get<double>());
 }
 
 // A design without a network (V squared beyond the 6-byte real) has no

@@ -19,9 +19,9 @@
 #include "analysis/design_point.hpp"
 #include "analysis/sweep.hpp"
 #include "analysis/tuning_range.hpp"
-#include "cli/band_chart.hpp"
-#include "cli/range_chart.hpp"
-#include "cli/sweep_chart.hpp"
+#include "cli/range/range_chart.hpp"
+#include "cli/sheet/band_chart.hpp"
+#include "cli/sweep/sweep_chart.hpp"
 #include "model/operating_point.hpp"
 #include "plot/render.hpp"
 #include "plot/style.hpp"
@@ -77,7 +77,7 @@ std::vector<Pixel> sweep_pixels(plot::Size size) {
   const double g = static_cast<double>(std::abs((z - r1) / (z + r1)));
   const nlohmann::ordered_json band =
       cli::test::design_json_of(cli::test::reference_inputs())["network"]["bandwidth_2to1_mhz"];
-  const double middle = (band[0].get<double>() + band[1].get<double>()) / 2;
+  const double middle = (band["min"].get<double>() + band["max"].get<double>()) / 2;
   return {
       {"R at a sample", l.top.to_pixel(f40, static_cast<double>(z.real())), kFirst},
       {"X at a sample (dashed)", l.top.to_pixel(f40, static_cast<double>(z.imag())), kSecond, 4},
@@ -101,7 +101,7 @@ std::vector<Pixel> range_pixels(plot::Size size) {
   for (const auto& load : loads) {
     const double phase = load["phase_deg"];
     const std::complex<double> g = std::polar(0.5, phase * std::numbers::pi / 180);
-    if (load["C1"].is_null() && !hollow) {
+    if (load["c1_pf"].is_null() && !hollow) {
       // The ring, not its hole.
       const plot::Point p = l.disc.to_pixel(g);
       pixels.push_back({"an unmatched load's ring", {p.x + 4, p.y}, kSecond});
@@ -109,7 +109,7 @@ std::vector<Pixel> range_pixels(plot::Size size) {
     }
     if (phase == 90) {
       pixels.push_back({"the matched load at 90 degrees", l.disc.to_pixel(g), kFirst});
-      pixels.push_back({"its C1", l.twin.left.to_pixel(90, load["C1"].get<double>()), kFirst});
+      pixels.push_back({"its C1", l.twin.left.to_pixel(90, load["c1_pf"].get<double>()), kFirst});
     }
   }
   EXPECT_TRUE(hollow) << "SWR 3 leaves loads unmatched";
@@ -126,16 +126,17 @@ std::vector<Pixel> bands_pixels(plot::Size size) {
   const test::Run json = test::run({"bands", "400", "2000", "50", "135", "60", "200", "--cout",
                                     "12", "--only", "160,80,60", "--json"});
   const nlohmann::ordered_json row = nlohmann::ordered_json::parse(json.out)["bands"][1];
-  EXPECT_EQ(row["name"], "80");
-  const auto middle = [](const nlohmann::ordered_json& edges) {
-    return std::sqrt(edges["low"].get<double>() * edges["high"].get<double>());
+  EXPECT_EQ(row["band"], "80");
+  const auto middle = [&](const char* key) {
+    return std::sqrt(row["edges"]["low"][key].get<double>() *
+                     row["edges"]["high"][key].get<double>());
   };
   const auto at = [&](std::size_t lane, double pf) {
     return plot::Point{l.frame.x.to_pixel(pf), l.lane(1, lane).centre_y()};
   };
   return {
-      {"80 m tune bar", at(0, middle(row["tune_c1"])), kFirst},
-      {"80 m load bar", at(1, middle(row["C2"])), kSecond},
+      {"80 m tune bar", at(0, middle("tune_pf")), kFirst},
+      {"80 m load bar", at(1, middle("c2_pf")), kSecond},
   };
 }
 
@@ -160,7 +161,7 @@ std::vector<Pixel> parts_pixels(plot::Size size) {
   EXPECT_EQ(rows[0]["band"], "160");
   EXPECT_TRUE(rows[2]["theta_raised"].get<bool>());
   const double pad = rows[0]["load_padder_pf"].get<double>();
-  const double c2_min = rows[0]["C2_pf"]["min"].get<double>();
+  const double c2_min = rows[0]["c2_pf"]["min"].get<double>();
   const nlohmann::ordered_json& tune20 = rows[2]["tune_pf"];
   const auto at = [&](std::size_t row, std::size_t lane, double pf) {
     return plot::Point{l.frame.x.to_pixel(pf), l.lane(row, lane).centre_y()};

@@ -12,7 +12,6 @@ namespace pilnet {
 namespace {
 
 using nlohmann::ordered_json;
-using test::keys_of;
 using test::run;
 
 const std::vector<std::string> kReference{"range", "3.5", "400", "2000", "50", "135", "60", "200"};
@@ -21,25 +20,18 @@ std::vector<std::string> reference_with(const std::vector<std::string>& options)
   return test::joined(kReference, options);
 }
 
-TEST(RangeCommand, JsonKeysAndDefaults) {
+// The defaults as the JSON reports them; its keys are held by its schema.
+TEST(RangeCommand, JsonDefaults) {
   const test::Run r = run(reference_with({"--json"}));
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const ordered_json j = ordered_json::parse(r.out);
-  EXPECT_EQ(keys_of(j), (std::vector<std::string>{"swr", "reference_ohm", "L1", "L2", "R1", "loads",
-                                                  "C1", "C2", "unmatched", "worst"}));
-  EXPECT_EQ(j["swr"], 2.0);
-  EXPECT_EQ(j["reference_ohm"], 50.0);
-  EXPECT_EQ(j["R1"], 5000.0);
+  EXPECT_EQ(j["inputs"]["swr"], 2.0);
+  EXPECT_EQ(j["inputs"]["steps"], 72);
+  EXPECT_EQ(j["inputs"]["r3_ohm"], 50.0);
+  EXPECT_EQ(j["r1_ohm"], 5000.0);
   ASSERT_EQ(j["loads"].size(), 72u);
-  EXPECT_EQ(keys_of(j["loads"][0]), (std::vector<std::string>{"phase_deg", "R", "X", "C1", "C2"}));
   EXPECT_EQ(j["loads"][1]["phase_deg"], 5.0);
-  EXPECT_EQ(keys_of(j["C1"]), (std::vector<std::string>{"min", "max"}));
-  EXPECT_EQ(keys_of(j["worst"]), (std::vector<std::string>{"C1", "L1", "C2", "L2"}));
-  EXPECT_EQ(keys_of(j["worst"]["C2"]), (std::vector<std::string>{"v_peak", "i_rms", "kvar"}));
-  // A coil's loss, as design writes it.
-  EXPECT_EQ(keys_of(j["worst"]["L1"]),
-            (std::vector<std::string>{"v_peak", "i_rms", "kvar", "loss_w"}));
   EXPECT_EQ(j["unmatched"], 0);
 }
 
@@ -51,18 +43,18 @@ TEST(RangeCommand, JsonPairsBackSubstituteAndUnmatchedAreNull) {
   const ordered_json j = ordered_json::parse(r.out);
   int nulls = 0;
   for (const ordered_json& load : j["loads"]) {
-    if (load["C1"].is_null()) {
-      EXPECT_TRUE(load["C2"].is_null());
+    if (load["c1_pf"].is_null()) {
+      EXPECT_TRUE(load["c2_pf"].is_null());
       ++nulls;
       continue;
     }
-    const test::LongComplex z(load["R"].get<double>(), load["X"].get<double>());
+    const test::LongComplex z(load["r_ohm"].get<double>(), load["x_ohm"].get<double>());
     const test::LongComplex zin =
-        test::anode_impedance({3.5L, load["C1"].get<double>(), j["L1"].get<double>(),
-                               load["C2"].get<double>(), j["L2"].get<double>(), 200, z});
+        test::anode_impedance({3.5L, load["c1_pf"].get<double>(), j["l1_uh"].get<double>(),
+                               load["c2_pf"].get<double>(), j["l2_uh"].get<double>(), 200, z});
     EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << load.dump();
-    EXPECT_LE(j["C1"]["min"].get<double>(), load["C1"].get<double>());
-    EXPECT_GE(j["C2"]["max"].get<double>(), load["C2"].get<double>());
+    EXPECT_LE(j["c1_pf"]["min"].get<double>(), load["c1_pf"].get<double>());
+    EXPECT_GE(j["c2_pf"]["max"].get<double>(), load["c2_pf"].get<double>());
   }
   EXPECT_GT(nulls, 0);
   EXPECT_EQ(j["unmatched"], nulls);
@@ -86,8 +78,8 @@ TEST(RangeCommand, OptionBoundsAreAllowed) {
   ASSERT_EQ(one.code, 0) << one.err;
   const ordered_json j = ordered_json::parse(one.out);
   for (const ordered_json& load : j["loads"]) {
-    EXPECT_EQ(load["R"], 50.0);
-    EXPECT_EQ(load["X"].dump(), "0.0");  // a zero of either sign, written 0
+    EXPECT_EQ(load["r_ohm"], 50.0);
+    EXPECT_EQ(load["x_ohm"].dump(), "0.0");  // a zero of either sign, written 0
   }
   EXPECT_EQ(run(reference_with({"--swr", "20", "--steps", "1"})).code, 0);
   EXPECT_EQ(

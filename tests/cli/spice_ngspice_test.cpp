@@ -91,18 +91,18 @@ TEST_F(SpiceNetlist, NgspiceFindsTheDesignReportsVoltagesCurrentAndImpedance) {
     const Vectors v = simulate(in);
     ASSERT_EQ(v.count("v(a)") + v.count("v(j)") + v.count("v(out)") + v.count("i(va)"), 4u);
     ASSERT_EQ(v.at("v(a)").size(), 1u);
-    expect_relative(v.at("frequency")[0].real(), double(design_json_of(in)["inputs"]["F"]) * 1e6,
-                    "frequency");
+    expect_relative(v.at("frequency")[0].real(),
+                    double(design_json_of(in)["inputs"]["f_mhz"]) * 1e6, "frequency");
     expect_relative(std::abs(v.at("v(a)")[0]), n["anode_v_peak"], "anode");
-    expect_relative(std::abs(v.at("v(j)")[0]), n["C2"]["v_peak"], "junction");
+    expect_relative(std::abs(v.at("v(j)")[0]), n["stress"]["c2"]["v_peak"], "junction");
     expect_relative(std::abs(v.at("v(out)")[0]), n["load"]["v_peak"], "load");
     const Complex i_in = -v.at("i(va)")[0];  // into the network
-    expect_relative(std::abs(i_in), double(n["anode_v_peak"]) / double(n["input"]["Z"]),
+    expect_relative(std::abs(i_in), double(n["anode_v_peak"]) / double(n["z_in"]["z_ohm"]),
                     "input current");
     const Complex z = v.at("v(a)")[0] / i_in;
-    const double magnitude = n["input"]["Z"];
-    EXPECT_NEAR(z.real(), n["input"]["R"], 1e-6 * magnitude);
-    EXPECT_NEAR(z.imag(), n["input"]["X"], 1e-6 * magnitude);
+    const double magnitude = n["z_in"]["z_ohm"];
+    EXPECT_NEAR(z.real(), n["z_in"]["r_ohm"], 1e-6 * magnitude);
+    EXPECT_NEAR(z.imag(), n["z_in"]["x_ohm"], 1e-6 * magnitude);
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(SpiceNetlist, NgspiceAndTheSweepAgreeOverTheRange) {
   sweep.push_back("--json");
   const CliResult swept = run_pilnet(sweep);
   ASSERT_EQ(swept.code, 0) << swept.err;
-  const nlohmann::ordered_json rows = nlohmann::ordered_json::parse(swept.out);
+  const nlohmann::ordered_json rows = nlohmann::ordered_json::parse(swept.out)["points"];
   ASSERT_EQ(v.at("frequency").size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(rows[i].dump());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/sweep_output.hpp"
+#include "cli/sweep/sweep_output.hpp"
 #include "tests/analysis/reference_ladder.hpp"
 #include "tests/cli/cli_run.hpp"
 
@@ -42,7 +42,7 @@ TEST(SweepCommand, CsvAndJsonCarryTheSameRowsAtFullPrecision) {
   std::string header;
   const auto rows = csv_rows(csv.out, &header);
   EXPECT_EQ(header, "f_mhz,r_ohm,x_ohm,z_ohm,angle_deg,swr");
-  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(json.out);
+  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(json.out)["points"];
   ASSERT_EQ(rows.size(), 101u);  // the default
   ASSERT_EQ(j.size(), 101u);
   // The default range: F / 1.1 to F * 1.1.
@@ -79,17 +79,18 @@ TEST(SweepCommand, SweepsTheNetworkAsTheTuneupScreenHoldsIt) {
     std::vector<std::string> in = reference_inputs();
     in[5] = beta;
     const nlohmann::ordered_json values = design_json_of(in)["values"];
-    const double l2 = values["L2"];
+    const double l2 = values["l2_uh"];
     // The floor as the 6-byte real holds it.
     const double floored_l2 = std::string(beta) == "60" ? l2 : 0x1.0624dd2f1ap-10;
     EXPECT_EQ(std::string(beta) == "60", l2 >= 0.001) << l2;
-    const pilnet::test::LongComplex z = pilnet::test::anode_impedance({3.5L,
-                                                                       values["C1"].get<double>(),
-                                                                       values["L1"].get<double>(),
-                                                                       values["C2"].get<double>(),
-                                                                       floored_l2,
-                                                                       200,
-                                                                       {50, 0}});
+    const pilnet::test::LongComplex z =
+        pilnet::test::anode_impedance({3.5L,
+                                       values["c1_pf"].get<double>(),
+                                       values["l1_uh"].get<double>(),
+                                       values["c2_pf"].get<double>(),
+                                       floored_l2,
+                                       200,
+                                       {50, 0}});
     const CliResult r = run_pilnet(sweep_args(in, {"--from", "3.5", "--to", "3.6", "--csv"}));
     ASSERT_EQ(r.code, 0);
     std::string header;
@@ -115,7 +116,8 @@ TEST(SweepOutput, AnInfiniteSwrIsNoValueInEveryFormat) {
   EXPECT_EQ(written(SweepFormat::Csv),
             "f_mhz,r_ohm,x_ohm,z_ohm,angle_deg,swr\n"
             "3,0,-1,1,-90,\n");
-  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(written(SweepFormat::Json));
+  const nlohmann::ordered_json j =
+      nlohmann::ordered_json::parse(written(SweepFormat::Json))["points"];
   EXPECT_TRUE(j[0]["swr"].is_null());
   EXPECT_EQ(j[0]["r_ohm"].dump(), "0.0");
   EXPECT_EQ(j[0]["angle_deg"], -90.0);

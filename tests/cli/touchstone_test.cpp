@@ -189,8 +189,8 @@ TEST(TouchstoneBand, OutputSide2to1PointsBesideDesignsBand) {
   const long double high = crossing(n, v(s.R1), v(s.R3), 3.5, 4.0);
   EXPECT_NEAR(static_cast<double>(low), 3.32084, 1e-5);
   EXPECT_NEAR(static_cast<double>(high), 3.63526, 1e-5);
-  EXPECT_NEAR(static_cast<double>(low) - band[0].get<double>(), -0.0037, 0.00005);
-  EXPECT_NEAR(static_cast<double>(high) - band[1].get<double>(), 0.0023, 0.00005);
+  EXPECT_NEAR(static_cast<double>(low) - band["min"].get<double>(), -0.0037, 0.00005);
+  EXPECT_NEAR(static_cast<double>(high) - band["max"].get<double>(), 0.0023, 0.00005);
   test::Ladder at_f = n;
   at_f.f_mhz = 3.5L;
   const test::LongComplex z = test::output_impedance(at_f, v(s.R1));

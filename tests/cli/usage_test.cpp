@@ -1,5 +1,5 @@
 // The command line's contract with the shell: usage errors, limit notes,
-// --help and --version, and the keys of the JSON report.
+// --help and --version.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -100,7 +100,7 @@ TEST(Usage, ValuesTheLimitsChangeAreNamedOnStandardErrorAndTheRunSucceeds) {
       {reference_with(0, "0.05"), "pilnet: F 0.05 raised to the lower limit 0.1\n"},
       {reference_with(0, "50"), "pilnet: F 50 lowered to the upper limit 35\n"},
       {reference_with(5, "-5"), "pilnet: BETA -5 raised to the lower limit 0.001\n"},
-      {reference_with(5, "-.5"), "pilnet: BETA -0.5 raised to the lower limit 0.001\n"},
+      {reference_with(5, "-.5"), "pilnet: BETA -.5 raised to the lower limit 0.001\n"},
       {reference_with(4, "9E1"), "pilnet: THETA 9E1 raised to the lower limit 90.001\n"},
       {reference_with(6, "1e7"), "pilnet: QI 1e7 lowered to the upper limit 999999.9\n"},
       {{"1", "0", "0", "0", "200", "100", "1"},
@@ -157,37 +157,6 @@ TEST(Usage, AnOutputThatCannotBeWrittenFails) {
     EXPECT_EQ(run_cli(static_cast<int>(argv.size()), argv.data(), broken, err), kExitOutput);
     EXPECT_EQ(err.str(), "pilnet: the output could not be written\n");
   }
-}
-
-TEST(DesignJson, HasTheDocumentedKeysInTheirOrder) {
-  const nlohmann::ordered_json j = design_json_of(reference_inputs());
-  auto keys = [](const nlohmann::ordered_json& o) {
-    std::vector<std::string> k;
-    for (const auto& [key, value] : o.items()) k.push_back(key);
-    return k;
-  };
-  using Keys = std::vector<std::string>;
-  const Keys sixteen{"C1",     "L1",     "C2",  "L2",    "P1",    "P2", "VP", "R1",
-                     "INPUTZ", "INPUTA", "EFF", "PLOSS", "PHASE", "Q",  "H2", "H3"};
-  EXPECT_EQ(keys(j), (Keys{"inputs", "screen", "values", "explanation", "network"}));
-  EXPECT_EQ(keys(j["inputs"]), (Keys{"F", "P", "V", "R3", "THETA", "BETA", "QI"}));
-  EXPECT_EQ(keys(j["screen"]), sixteen);
-  EXPECT_EQ(keys(j["values"]), sixteen);
-  const nlohmann::ordered_json& n = j["network"];
-  EXPECT_EQ(keys(n), (Keys{"anode_v_peak", "input_power_w", "efficiency", "input", "C1", "L1", "C2",
-                           "L2", "load", "q", "harmonics", "bandwidth_2to1_mhz"}));
-  EXPECT_EQ(keys(n["input"]), (Keys{"R", "X", "Z", "angle_deg"}));
-  EXPECT_EQ(keys(n["C1"]), (Keys{"v_peak", "i_rms", "kvar"}));
-  EXPECT_EQ(keys(n["L2"]), (Keys{"v_peak", "i_rms", "kvar", "loss_w"}));
-  EXPECT_EQ(keys(n["load"]), (Keys{"v_peak", "i_rms"}));
-  EXPECT_EQ(keys(n["q"]), (Keys{"loaded", "stored_energy"}));
-  ASSERT_EQ(n["harmonics"].size(), 4u);
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(keys(n["harmonics"][i]), (Keys{"n", "equal_voltage_db", "equal_current_db"}));
-    EXPECT_EQ(n["harmonics"][i]["n"], i + 2);
-  }
-  ASSERT_EQ(n["bandwidth_2to1_mhz"].size(), 2u);
-  EXPECT_TRUE(j["explanation"].is_null());
 }
 
 }  // namespace

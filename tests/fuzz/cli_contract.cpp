@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "cli/exit_codes.hpp"
-#include "cli/frequency_range.hpp"
-#include "cli/option_checks.hpp"
-#include "cli/plot_option.hpp"
+#include "cli/options/frequency_range.hpp"
+#include "cli/options/plot_option.hpp"
+#include "cli/parse/option_checks.hpp"
 #include "cli/run_cli.hpp"
 
 namespace pilnet::test {

@@ -1,0 +1,47 @@
+// --plot FILE and --plot-size WxH: a picture of a command's result, written
+// beside its report. The file name's extension chooses the format (.svg, .png,
+// .pdf); the size is in pixels, a PDF's in points.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/parse/command_line.hpp"
+#include "cli/run/delivery.hpp"
+#include "plot/output.hpp"
+#include "plot/render.hpp"
+
+namespace pilnet::cli {
+
+// "900x600" as a size; none unless it is two whole numbers in decimal digits
+// joined by an x, within the sizes the plot layer draws.
+std::optional<plot::Size> plot_size_of(const std::string& text);
+
+class PlotOption {
+ public:
+  // Adds the options to the command, what the picture shows in the help ("SWR
+  // and impedance against frequency"). The object must outlive the parse and
+  // stay where it is.
+  PlotOption(CommandLine& command, const std::string& what);
+  PlotOption(const PlotOption&) = delete;
+  PlotOption& operator=(const PlotOption&) = delete;
+
+  // The picture as the file to write beside the report, where --plot is
+  // given; make_chart fills the chart from the result only then.
+  template <class MakeChart>
+  std::vector<OutputFile> files(MakeChart make_chart) const {
+    if (path_.empty()) return {};
+    const plot::Format format = plot::format_of(path_).value_or(plot::Format::svg);
+    return {{path_, [chart = make_chart(), format, size = size_] {
+               return plot::render(chart, format, size);
+             }}};
+  }
+
+ private:
+  std::string path_;
+  plot::Size size_ = plot::kDefaultSize;
+};
+
+}  // namespace pilnet::cli

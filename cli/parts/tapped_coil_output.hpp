@@ -1,0 +1,30 @@
+// The build sheet's coils, each wound once and tapped for every band, as the
+// command line writes them: each coil's record (the whole winding in the keys
+// of `coil`, and its taps), its section of the text, and its tap cells in each
+// band's CSV row.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "cli/output/table.hpp"
+#include "cli/parts/parts_report.hpp"
+
+namespace pilnet::cli {
+
+// Whether any coil is to be wound: then the JSON has coils, the text its
+// coil section and the CSV its tap columns.
+bool has_coils(const PartsReport& r);
+
+// {"l1": {...coil keys..., "taps": [{band, turns, turns_quarter,
+// l_error_percent, q, shorted_i_rms_a, shorted_srf_mhz, flags}]}, "l2": ...},
+// null for a coil not given.
+Node coils_node(const PartsReport& r);
+
+// The band's taps as fields of its CSV row: l1_tap {...}, l2_tap {...}.
+std::vector<Member> tap_fields(const PartsReport& r, const analysis::BuildBand& b);
+
+// The coil section: each coil wound, and a table of its taps.
+void write_coils_text(std::ostream& out, const PartsReport& r);
+
+}  // namespace pilnet::cli

@@ -1,0 +1,93 @@
+#include "cli/sheet/band_chart.hpp"
+
+#include <fmt/format.h>
+
+#include "cli/output/inputs_text.hpp"
+#include "cli/output/report_text.hpp"
+
+namespace pilnet::cli {
+namespace {
+
+// Three figures, with a true minus sign, for a note beside a bar.
+std::string pf_text(double x) {
+  std::string text = figure_text(x, 'g', 3);
+  if (text.starts_with('-')) text.replace(0, 1, "\u2212");
+  return text;
+}
+
+plot::Range range_of(const std::optional<analysis::Span>& span) {
+  return span ? plot::Range{span->min, span->max} : plot::Range{};
+}
+
+// The bar of one capacitor: the need, the variable's range behind it, the
+// padder's shift, and a note where the need runs below the log axis's reach
+// (a tune capacitance of zero or less).
+plot::Bar bar_of(const std::optional<analysis::Span>& needed, const std::optional<double>& padder,
+                 const std::optional<analysis::Span>& variable) {
+  plot::Bar b;
+  b.needed = range_of(needed);
+  if (variable) b.available = range_of(variable);
+  if (padder) {
+    b.offset = *padder;
+    b.note = "+" + pf_text(*padder) + " pF";
+  }
+  if (needed && needed->min <= 0) {
+    b.note = pf_text(needed->min) + " to " + pf_text(needed->max) + " pF" +
+             (b.note.empty() ? "" : ", " + b.note);
+  }
+  return b;
+}
+
+}  // namespace
+
+plot::RangeBarChart band_chart(const BandChartData& data) {
+  plot::RangeBarChart c;
+  c.title = data.title;
+  c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::log};
+  c.bar_names = {"tune (C1 less cout)", "load (C2)"};
+  c.available_label = "variable capacitor's range";
+  c.offset_label = "before the padder";
+  c.mark_label = "THETA raised";
+  for (const BandBars& row : data.rows) {
+    c.rows.push_back({row.band + " m",
+                      {bar_of(row.tune_pf, row.tune_padder_pf, data.tune_variable_pf),
+                       bar_of(row.load_pf, row.load_padder_pf, data.load_variable_pf)},
+                      row.theta_raised});
+  }
+  return c;
+}
+
+BandChartData band_chart_data(const analysis::BandSheet& sheet) {
+  BandChartData data;
+  for (const analysis::BandRow& row : sheet.rows) {
+    BandBars bars{std::string(row.band.name), {}, {}, {}, {}, false};
+    for (std::size_t e = 0; e < row.match.size(); ++e) {
+      if (row.tune_c1[e]) analysis::widen(bars.tune_pf, *row.tune_c1[e]);
+      if (row.match[e]) analysis::widen(bars.load_pf, row.match[e]->c2_pf);
+    }
+    data.rows.push_back(bars);
+  }
+  if (!sheet.rows.empty()) {
+    data.title = "Band sheet   " + inputs_title(sheet.rows.front().at.design, false) + "   cout " +
+                 fig(sheet.cout_pf) + " pF";
+  }
+  return data;
+}
+
+BandChartData band_chart_data(const analysis::BuildSheet& sheet) {
+  const auto pad = [](const std::optional<analysis::Padder>& p) {
+    return p ? p->pf : std::nullopt;
+  };
+  BandChartData data;
+  for (const analysis::BuildBand& b : sheet.bands) {
+    data.rows.push_back({std::string(b.band.name), b.tune_pf, b.c2_pf, pad(b.tune_padder),
+                         pad(b.load_padder), b.theta_raised});
+  }
+  data.tune_variable_pf = sheet.options.tune_pf;
+  data.load_variable_pf = sheet.options.load_pf;
+  data.title = "Build sheet   " + inputs_title(sheet.at.design, false) + "   cout " +
+               fig(sheet.options.cout_pf) + " pF";
+  return data;
+}
+
+}  // namespace pilnet::cli
