@@ -173,11 +173,12 @@ void CommandLine::parse(std::span<const std::string> words) const {
       continue;
     }
     // A dash word that is no number is an option, unless it stands where a
-    // number belongs: "-inf" for F is a bad F, "-5" is a number.
+    // number belongs: "-inf" for F is a bad F; "-5" is a number anywhere.
     const bool dash_word =
         word.size() > 1 && word.starts_with('-') && !parse_real_any_exponent(word);
+    const bool number_slot = slot < slots.size() && slots[slot]->value_name == "NUMBER";
+    if (!options_ended && dash_word && !number_slot) throw not_an_option(word);
     if (slot >= slots.size()) {
-      if (!options_ended && dash_word) throw not_an_option(word);
       throw UsageError(name_ + ": " + echoed(word) + " is one argument too many");
     }
     given.insert(slots[slot]);

@@ -53,9 +53,11 @@ struct Argument {
   std::string written() const;
 
   Kind kind = Kind::Option;
-  std::string name;        // "F" for a positional, "swr" for --swr
-  char short_letter = 0;   // 'j' for -j; none where 0
-  std::string value_name;  // "NUMBER", "FILE"; empty for a flag
+  std::string name;       // "F" for a positional, "swr" for --swr
+  char short_letter = 0;  // 'j' for -j; none where 0
+  // "NUMBER", "FILE"; empty for a flag. A positional named NUMBER reads a
+  // word that starts with a minus as its own, a bad number or not.
+  std::string value_name;
   std::string help;
   bool must = false;
   std::vector<Check> checks;

@@ -27,7 +27,10 @@ Check number_check() {
 }
 
 Argument& number_positional(CommandLine& c, std::string name, std::string help, Setter set) {
-  return c.positional(std::move(name), std::move(help), std::move(set)).check(number_check());
+  Argument& a =
+      c.positional(std::move(name), std::move(help), std::move(set)).check(number_check());
+  a.value_name = "NUMBER";  // where a word that starts with a minus is read as a number
+  return a;
 }
 
 Argument& number_option(CommandLine& c, std::string name, std::string help, Setter set) {

@@ -10,7 +10,7 @@
 #include "cli/design/panel_figures.hpp"
 #include "screens/results_fields.hpp"
 #include "tests/app/session_run.hpp"
-#include "tests/cli/cli_run.hpp"
+#include "tests/cli/run_command.hpp"
 
 namespace pilnet::cli::test {
 namespace {
@@ -49,7 +49,7 @@ TEST(DesignScreen, TheReportShowsWhatTheDesignScreenShows) {
     SCOPED_TRACE(what);
     SessionRun run(pilnet::testing::design_keys(in[0], in[1], in[2], in[3], in[4], in[5], in[6]));
     ASSERT_TRUE(run.waiting());
-    const nlohmann::ordered_json j = design_json_of(in);
+    const nlohmann::ordered_json j = pilnet::test::design_json_of(in);
 
     ASSERT_EQ(kPanelFigures.size(), kResultsFields.size());
     for (const PanelFigure& figure : kPanelFigures) {
@@ -91,13 +91,13 @@ TEST(DesignScreen, TheReportShowsWhatTheDesignScreenShows) {
 // still stands.
 TEST(DesignScreen, TheNetworkIsAbsentExactlyWhenTheDesignHasNoComponents) {
   const nlohmann::ordered_json undefined =
-      design_json_of({"3.5", "0.1", "1e20", "50", "135", "60", "200"});
+      pilnet::test::design_json_of({"3.5", "0.1", "1e20", "50", "135", "60", "200"});
   EXPECT_TRUE(undefined["network"].is_null());
   EXPECT_EQ(undefined["screen"]["R1"], "---");
   EXPECT_TRUE(undefined["explanation"].is_string());
 
   const nlohmann::ordered_json lossy =
-      design_json_of({"3.5", "400", "2000", "50", "175", "60", "40"});
+      pilnet::test::design_json_of({"3.5", "400", "2000", "50", "175", "60", "40"});
   EXPECT_EQ(lossy["screen"]["EFF"], "---");
   EXPECT_TRUE(lossy["explanation"].is_string());
   ASSERT_TRUE(lossy["network"].is_object());

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/cli_run.hpp"
+#include "tests/cli/run_command.hpp"
 
 namespace pilnet::cli::test {
 namespace {
 
 std::string design_text(std::vector<std::string> inputs) {
   inputs.insert(inputs.begin(), "design");
-  const CliResult r = run_pilnet(inputs);
+  const pilnet::test::Run r = pilnet::test::run(inputs);
   EXPECT_EQ(r.code, 0) << r.err;
   return r.out;
 }
@@ -22,7 +22,7 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 TEST(DesignText, TheReferenceDesignWithUnits) {
-  const std::string text = design_text(reference_inputs());
+  const std::string text = design_text(pilnet::test::reference_inputs());
   for (const char* part : {"  C1           73.4 pF    tune capacitor", "  EFF          94.5 %",
                            "  Efficiency           94.69 %", "  C2           400.87 V",
                            "  L1           2317.4 V       2.3174 A", "18.987 W",

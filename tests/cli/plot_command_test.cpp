@@ -76,7 +76,7 @@ std::vector<Pixel> sweep_pixels(plot::Size size) {
   const long double r1 = value(s.R1);
   const double g = static_cast<double>(std::abs((z - r1) / (z + r1)));
   const nlohmann::ordered_json band =
-      cli::test::design_json_of(cli::test::reference_inputs())["network"]["bandwidth_2to1_mhz"];
+      test::design_json_of(test::reference_inputs())["network"]["bandwidth_2to1_mhz"];
   const double middle = (band["min"].get<double>() + band["max"].get<double>()) / 2;
   return {
       {"R at a sample", l.top.to_pixel(f40, static_cast<double>(z.real())), kFirst},
@@ -93,8 +93,8 @@ std::vector<Pixel> range_pixels(plot::Size size) {
   const analysis::TuningRange r =
       analysis::tuning_range(operating_point(kReference), /*swr=*/3, /*steps=*/72);
   const plot::SmithFigureLayout l = plot::layout_of(cli::range_chart(r), size);
-  const test::Run json = test::run(test::joined(
-      {"range"}, test::joined(cli::test::reference_inputs(), {"--swr", "3", "--json"})));
+  const test::Run json = test::run(
+      test::joined({"range"}, test::joined(test::reference_inputs(), {"--swr", "3", "--json"})));
   const nlohmann::ordered_json loads = nlohmann::ordered_json::parse(json.out)["loads"];
   std::vector<Pixel> pixels;
   bool hollow = false;
@@ -280,7 +280,7 @@ std::complex<double> gamma_by_hand(std::complex<double> z, double r3) {
 TEST_F(PlotCommand, KnownLoadsLandWithinAPixelOnTheSmithChart) {
   const fs::path file = dir_.path() / "centre.png";
   const test::Run r = test::run(test::joined(
-      {"range"}, test::joined(cli::test::reference_inputs(),
+      {"range"}, test::joined(test::reference_inputs(),
                               {"--swr", "1", "--steps", "4", "--plot", file.string()})));
   ASSERT_EQ(r.code, 0) << r.err;
   const analysis::TuningRange at_r3 = analysis::tuning_range(operating_point(kReference), 1, 4);

@@ -4,7 +4,27 @@
 
 #include <sstream>
 
+#include "cli/run_cli.hpp"
+
 namespace pilnet::test {
+
+Run run(const std::vector<std::string>& args) {
+  std::vector<const char*> argv{"pilnet"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int code = cli::run_cli(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> reference_inputs() {
+  return {"3.5", "400", "2000", "50", "135", "60", "200"};
+}
+
+nlohmann::ordered_json design_json_of(const std::vector<std::string>& inputs) {
+  const Run r = run(joined(joined({"design"}, inputs), {"--json"}));
+  EXPECT_EQ(r.code, 0) << r.err;
+  return nlohmann::ordered_json::parse(r.out);
+}
 
 std::string expect_usage_error(const std::vector<std::string>& args) {
   SCOPED_TRACE(testing::PrintToString(args));

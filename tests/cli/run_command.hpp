@@ -1,20 +1,23 @@
-// Helpers to run a command in-process and read what it wrote.
+// Runs the command line in-process, as main does with arguments, and reads
+// what it wrote: the one helper of every command-line test.
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "tests/cli/cli_run.hpp"
-
 namespace pilnet::test {
 
-using Run = cli::test::CliResult;
+struct Run {
+  int code;
+  std::string out, err;
+};
 
 // argv[0] is "pilnet"; args follow it.
-inline Run run(const std::vector<std::string>& args) {
-  return cli::test::run_pilnet(args);
-}
+Run run(const std::vector<std::string>& args);
+
+// The seven inputs of the reference design: 3.5 400 2000 50 135 60 200.
+std::vector<std::string> reference_inputs();
 
 // Runs args and expects a usage error: exit 2, nothing on standard output,
 // one line on standard error starting "pilnet: ". Returns that line.
@@ -23,6 +26,10 @@ std::string expect_usage_error(const std::vector<std::string>& args);
 // args with --json: the run must succeed with nothing on standard error.
 // Returns the JSON it wrote.
 nlohmann::ordered_json json_of(const std::vector<std::string>& args);
+
+// `design <inputs> --json`, parsed; the run must succeed, notes on the
+// limits allowed.
+nlohmann::ordered_json design_json_of(const std::vector<std::string>& inputs);
 
 // The arguments a followed by b.
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/cli_run.hpp"
+#include "tests/cli/run_command.hpp"
 #include "tests/ngspice/ngspice_fixture.hpp"
 
 namespace pilnet::cli::test {
@@ -56,7 +56,7 @@ class SpiceNetlist : public pilnet::test::NgspiceTest {
   Vectors simulate(const std::vector<std::string>& args) {
     std::vector<std::string> command{"spice"};
     command.insert(command.end(), args.begin(), args.end());
-    const CliResult r = run_pilnet(command);
+    const pilnet::test::Run r = pilnet::test::run(command);
     EXPECT_EQ(r.code, 0) << r.err;
     const std::string log = run(r.out);
     EXPECT_EQ(log.find("rror"), std::string::npos) << log;
@@ -86,13 +86,13 @@ TEST_F(SpiceNetlist, NgspiceFindsTheDesignReportsVoltagesCurrentAndImpedance) {
     std::string what;
     for (const std::string& v : in) what += v + ' ';
     SCOPED_TRACE(what);
-    const nlohmann::ordered_json n = design_json_of(in)["network"];
+    const nlohmann::ordered_json n = pilnet::test::design_json_of(in)["network"];
     ASSERT_TRUE(n.is_object());
     const Vectors v = simulate(in);
     ASSERT_EQ(v.count("v(a)") + v.count("v(j)") + v.count("v(out)") + v.count("i(va)"), 4u);
     ASSERT_EQ(v.at("v(a)").size(), 1u);
     expect_relative(v.at("frequency")[0].real(),
-                    double(design_json_of(in)["inputs"]["f_mhz"]) * 1e6, "frequency");
+                    double(pilnet::test::design_json_of(in)["inputs"]["f_mhz"]) * 1e6, "frequency");
     expect_relative(std::abs(v.at("v(a)")[0]), n["anode_v_peak"], "anode");
     expect_relative(std::abs(v.at("v(j)")[0]), n["stress"]["c2"]["v_peak"], "junction");
     expect_relative(std::abs(v.at("v(out)")[0]), n["load"]["v_peak"], "load");
@@ -125,7 +125,7 @@ TEST_F(SpiceNetlist, NgspiceAndTheSweepAgreeOverTheRange) {
   std::vector<std::string> sweep{"sweep"};
   sweep.insert(sweep.end(), args.begin(), args.end());
   sweep.push_back("--json");
-  const CliResult swept = run_pilnet(sweep);
+  const pilnet::test::Run swept = pilnet::test::run(sweep);
   ASSERT_EQ(swept.code, 0) << swept.err;
   const nlohmann::ordered_json rows = nlohmann::ordered_json::parse(swept.out)["points"];
   ASSERT_EQ(v.at("frequency").size(), rows.size());

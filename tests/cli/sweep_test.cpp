@@ -8,7 +8,7 @@
 
 #include "cli/sweep/sweep_output.hpp"
 #include "tests/analysis/reference_ladder.hpp"
-#include "tests/cli/cli_run.hpp"
+#include "tests/cli/run_command.hpp"
 
 namespace pilnet::cli::test {
 namespace {
@@ -34,8 +34,10 @@ std::vector<std::vector<double>> csv_rows(const std::string& text, std::string* 
 }
 
 TEST(SweepCommand, CsvAndJsonCarryTheSameRowsAtFullPrecision) {
-  const CliResult csv = run_pilnet(sweep_args(reference_inputs(), {"--csv"}));
-  const CliResult json = run_pilnet(sweep_args(reference_inputs(), {"--json"}));
+  const pilnet::test::Run csv =
+      pilnet::test::run(sweep_args(pilnet::test::reference_inputs(), {"--csv"}));
+  const pilnet::test::Run json =
+      pilnet::test::run(sweep_args(pilnet::test::reference_inputs(), {"--json"}));
   ASSERT_EQ(csv.code, 0);
   ASSERT_EQ(json.code, 0);
   EXPECT_EQ(csv.err + json.err, "");
@@ -57,8 +59,8 @@ TEST(SweepCommand, CsvAndJsonCarryTheSameRowsAtFullPrecision) {
 }
 
 TEST(SweepCommand, TheTableIsAlignedWithOneRowPerPoint) {
-  const CliResult r =
-      run_pilnet(sweep_args(reference_inputs(), {"--from", "3", "--to", "4", "--points", "7"}));
+  const pilnet::test::Run r = pilnet::test::run(
+      sweep_args(pilnet::test::reference_inputs(), {"--from", "3", "--to", "4", "--points", "7"}));
   ASSERT_EQ(r.code, 0);
   std::istringstream in(r.out);
   std::vector<std::string> lines;
@@ -76,9 +78,9 @@ TEST(SweepCommand, TheTableIsAlignedWithOneRowPerPoint) {
 TEST(SweepCommand, SweepsTheNetworkAsTheTuneupScreenHoldsIt) {
   for (const char* beta : {"60", "0.001"}) {
     SCOPED_TRACE(beta);
-    std::vector<std::string> in = reference_inputs();
+    std::vector<std::string> in = pilnet::test::reference_inputs();
     in[5] = beta;
-    const nlohmann::ordered_json values = design_json_of(in)["values"];
+    const nlohmann::ordered_json values = pilnet::test::design_json_of(in)["values"];
     const double l2 = values["l2_uh"];
     // The floor as the 6-byte real holds it.
     const double floored_l2 = std::string(beta) == "60" ? l2 : 0x1.0624dd2f1ap-10;
@@ -91,7 +93,8 @@ TEST(SweepCommand, SweepsTheNetworkAsTheTuneupScreenHoldsIt) {
                                        floored_l2,
                                        200,
                                        {50, 0}});
-    const CliResult r = run_pilnet(sweep_args(in, {"--from", "3.5", "--to", "3.6", "--csv"}));
+    const pilnet::test::Run r =
+        pilnet::test::run(sweep_args(in, {"--from", "3.5", "--to", "3.6", "--csv"}));
     ASSERT_EQ(r.code, 0);
     std::string header;
     const std::vector<double> row = csv_rows(r.out, &header).front();
@@ -124,8 +127,8 @@ TEST(SweepOutput, AnInfiniteSwrIsNoValueInEveryFormat) {
 }
 
 TEST(SweepCommand, ADesignWithoutComponentsSweepsNothingAndSaysWhy) {
-  const CliResult r =
-      run_pilnet(sweep_args({"3.5", "0.1", "1e20", "50", "135", "60", "200"}, {"--csv"}));
+  const pilnet::test::Run r =
+      pilnet::test::run(sweep_args({"3.5", "0.1", "1e20", "50", "135", "60", "200"}, {"--csv"}));
   EXPECT_EQ(r.code, 3);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("pilnet: no network to sweep: A result is too large", 0), 0u) << r.err;
@@ -133,12 +136,13 @@ TEST(SweepCommand, ADesignWithoutComponentsSweepsNothingAndSaysWhy) {
 
   // spice likewise writes no netlist, so `spice > x.cir && ngspice -b x.cir`
   // stops at once; the design report still reports the panel with code 0.
-  const CliResult netlist = run_pilnet({"spice", "3.5", "0.1", "1e20", "50", "135", "60", "200"});
+  const pilnet::test::Run netlist =
+      pilnet::test::run({"spice", "3.5", "0.1", "1e20", "50", "135", "60", "200"});
   EXPECT_EQ(netlist.code, 3);
   EXPECT_EQ(netlist.out, "");
   EXPECT_EQ(netlist.err.rfind("pilnet: no network to write: A result is too large", 0), 0u)
       << netlist.err;
-  EXPECT_EQ(run_pilnet({"design", "3.5", "0.1", "1e20", "50", "135", "60", "200"}).code, 0);
+  EXPECT_EQ(pilnet::test::run({"design", "3.5", "0.1", "1e20", "50", "135", "60", "200"}).code, 0);
 }
 
 }  // namespace

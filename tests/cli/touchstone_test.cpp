@@ -184,7 +184,7 @@ TEST(TouchstoneBand, OutputSide2to1PointsBesideDesignsBand) {
   const DesignState& s = at.design;
   const test::Ladder n{0, v(s.C1), v(s.L1), v(s.C2), v(s.L2), v(s.QI), {}};
   const nlohmann::ordered_json band =
-      cli::test::design_json_of(cli::test::reference_inputs())["network"]["bandwidth_2to1_mhz"];
+      test::design_json_of(test::reference_inputs())["network"]["bandwidth_2to1_mhz"];
   const long double low = crossing(n, v(s.R1), v(s.R3), 3.5, 3.0);
   const long double high = crossing(n, v(s.R1), v(s.R3), 3.5, 4.0);
   EXPECT_NEAR(static_cast<double>(low), 3.32084, 1e-5);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/run_cli.hpp"
-#include "tests/cli/cli_run.hpp"
+#include "tests/cli/run_command.hpp"
 
 namespace pilnet::cli::test {
 namespace {
@@ -18,7 +18,7 @@ std::vector<std::string> with(std::vector<std::string> head, const std::vector<s
 }
 
 std::vector<std::string> reference_with(std::size_t index, const std::string& value) {
-  std::vector<std::string> in = reference_inputs();
+  std::vector<std::string> in = pilnet::test::reference_inputs();
   in[index] = value;
   return in;
 }
@@ -34,39 +34,46 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
       {{}, "command"},
       {{"frob"}, "'frob' is not a command: design, sweep, spice, range, bands, parts or coil"},
       {{"--frob"}, "'--frob' is not an option"},
-      // Not -h with a flag stacked on it, which CLI11 would take for help.
+      // Not -h with a flag stacked on it.
       {{"-hx"}, "'-hx' is not an option: design, sweep, spice, range, bands, parts or coil"},
       {{"-h-", "design"}, "'-h-' is not an option"},
       {with({"design"}, six), "QI"},
-      {with(with({"design"}, reference_inputs()), {"7", "8"}),
+      {with(with({"design"}, pilnet::test::reference_inputs()), {"7", "8"}),
        "design: '7' is one argument too many"},
       {with({"design"}, reference_with(0, "abc")), "F"},
       {with({"design"}, reference_with(1, "")), "P"},
       {with({"design"}, reference_with(2, "2e3x")), "V"},
       {with({"design"}, reference_with(6, "1e39")), "QI"},
       {with({"design"}, reference_with(3, "1e5000")), "R3"},
-      {with(with({"design"}, reference_inputs()), {"--frob"}),
+      {with(with({"design"}, pilnet::test::reference_inputs()), {"--frob"}),
        "design: '--frob' is not an option of design"},
-      {with(with({"design"}, reference_inputs()), {"-5"}), "design: '-5' is one argument too many"},
-      {with(with({"design"}, reference_inputs()), with({"sweep"}, reference_inputs())),
+      {with(with({"design"}, pilnet::test::reference_inputs()), {"-5"}),
+       "design: '-5' is one argument too many"},
+      {with(with({"design"}, pilnet::test::reference_inputs()),
+            with({"sweep"}, pilnet::test::reference_inputs())),
        "design: 'sweep' is one argument too many"},
-      {with(with({"design"}, reference_inputs()), {"design"}), "'design'"},
+      {with(with({"design"}, pilnet::test::reference_inputs()), {"design"}), "'design'"},
       {with({"design"}, reference_with(5, "-abc")), "-abc"},  // not taken for a missing QI
-      {with(with({"design"}, reference_inputs()), {"--json=no"}), "--json takes no value"},
-      {with(with({"sweep"}, reference_inputs()), {"--points", "1"}), "--points"},
-      {with(with({"sweep"}, reference_inputs()), {"--points", "100001"}), "--points"},
-      {with(with({"sweep"}, reference_inputs()), {"--points", "2.5"}), "--points"},
-      {with(with({"sweep"}, reference_inputs()), {"--points"}), "--points needs a value"},
-      {with(with({"sweep"}, reference_inputs()), {"--to", "4", "--to", "5"}),
+      {with(with({"design"}, pilnet::test::reference_inputs()), {"--json=no"}),
+       "--json takes no value"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--points", "1"}), "--points"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--points", "100001"}), "--points"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--points", "2.5"}), "--points"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--points"}),
+       "--points needs a value"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--to", "4", "--to", "5"}),
        "--to is given more than once"},
-      {with(with({"sweep"}, reference_inputs()), {"--from", "0"}), "--from"},
-      {with(with({"sweep"}, reference_inputs()), {"--from", "-1"}), "--from"},
-      {with(with({"sweep"}, reference_inputs()), {"--from", "1e-300"}), "--from"},  // held as 0
-      {with(with({"sweep"}, reference_inputs()), {"--from", "4", "--to", "3"}), "--to"},
-      {with(with({"sweep"}, reference_inputs()), {"--from", "3", "--to", "3"}), "--to"},
-      {with(with({"sweep"}, reference_inputs()), {"--to", "x"}), "--to"},
-      {with(with({"sweep"}, reference_inputs()), {"--csv", "--json"}), "--json"},
-      {with(with({"spice"}, reference_inputs()), {"--to", "1"}), "--to"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--from", "0"}), "--from"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--from", "-1"}), "--from"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--from", "1e-300"}),
+       "--from"},  // held as 0
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--from", "4", "--to", "3"}),
+       "--to"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--from", "3", "--to", "3"}),
+       "--to"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--to", "x"}), "--to"},
+      {with(with({"sweep"}, pilnet::test::reference_inputs()), {"--csv", "--json"}), "--json"},
+      {with(with({"spice"}, pilnet::test::reference_inputs()), {"--to", "1"}), "--to"},
       // Checked before the note on the limited F is written.
       {with({"sweep"}, with(reference_with(0, "50"), {"--from", "40"})), "--to"},
       // A word is echoed as text: control characters escaped, never a line
@@ -81,7 +88,7 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
     std::string line;
     for (const std::string& a : c.args) line += a + ' ';
     SCOPED_TRACE(line);
-    const CliResult r = run_pilnet(c.args);
+    const pilnet::test::Run r = pilnet::test::run(c.args);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
     ASSERT_FALSE(r.err.empty());
@@ -113,18 +120,18 @@ TEST(Usage, ValuesTheLimitsChangeAreNamedOnStandardErrorAndTheRunSucceeds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
-    const CliResult r = run_pilnet(with({"design"}, c.inputs));
+    const pilnet::test::Run r = pilnet::test::run(with({"design"}, c.inputs));
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, c.note);
     EXPECT_FALSE(r.out.empty());
   }
-  const CliResult bound = run_pilnet(with({"design"}, reference_with(0, "35")));
+  const pilnet::test::Run bound = pilnet::test::run(with({"design"}, reference_with(0, "35")));
   EXPECT_EQ(bound.err, "");  // a value on its bound stays
 }
 
 TEST(Usage, HelpNamesEveryCommandAndOptionAndVersionTheProjectVersion) {
   for (const char* flag : {"-h", "--help"}) {
-    const CliResult r = run_pilnet({flag});
+    const pilnet::test::Run r = pilnet::test::run({flag});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "");
     for (const char* word :
@@ -136,11 +143,11 @@ TEST(Usage, HelpNamesEveryCommandAndOptionAndVersionTheProjectVersion) {
       EXPECT_NE(r.out.find(word), std::string::npos) << flag << " lacks " << word;
     }
   }
-  const CliResult command_help = run_pilnet({"sweep", "--help"});
+  const pilnet::test::Run command_help = pilnet::test::run({"sweep", "--help"});
   EXPECT_EQ(command_help.code, 0);
   EXPECT_NE(command_help.out.find("--points"), std::string::npos);
 
-  const CliResult v = run_pilnet({"--version"});
+  const pilnet::test::Run v = pilnet::test::run({"--version"});
   EXPECT_EQ(v.code, 0);
   EXPECT_EQ(v.out, "pilnet " PILNET_VERSION "\n");
 }
@@ -148,8 +155,8 @@ TEST(Usage, HelpNamesEveryCommandAndOptionAndVersionTheProjectVersion) {
 // A report that the output does not take (a full disk) is a failure, said as
 // such, not done.
 TEST(Usage, AnOutputThatCannotBeWrittenFails) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{with({"design"}, reference_inputs()), {"--version"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           with({"design"}, pilnet::test::reference_inputs()), {"--version"}}) {
     std::vector<const char*> argv{"pilnet"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::ostream broken(nullptr);  // takes nothing
