@@ -79,10 +79,10 @@ std::vector<BandFlag> flags_of(const BuildBand& b, const BuildOptions& o) {
       {BandFlag::C1BelowCout, b.tune_pf && b.tune_pf->min <= 0},
       {BandFlag::NoMatchAtEdge, r3_unmatched},
       {BandFlag::TuneMinUnreachable, b.theta_unreachable},
-      {BandFlag::TuneRangeTooSmall, is(b.tune_padder, PadderFit::range_too_small)},
-      {BandFlag::LoadRangeTooSmall, is(b.load_padder, PadderFit::range_too_small)},
+      {BandFlag::TuneRangeTooSmall, is(b.tune_padder, PadderFit::RangeTooSmall)},
+      {BandFlag::LoadRangeTooSmall, is(b.load_padder, PadderFit::RangeTooSmall)},
       {BandFlag::PadderNotE12,
-       is(b.tune_padder, PadderFit::not_e12) || is(b.load_padder, PadderFit::not_e12)},
+       is(b.tune_padder, PadderFit::NotE12) || is(b.load_padder, PadderFit::NotE12)},
       {BandFlag::AnodeSwingAboveV, b.worst && b.worst->anode_v_peak > value_of(b.at.design.V)},
       {BandFlag::HarmonicAboveLimit, harmonic_above},
   };

@@ -31,13 +31,13 @@ std::string range_text(const std::optional<Span>& range) {
 std::string padder_text(const std::optional<analysis::Padder>& pad) {
   if (!pad) return "no range given";
   switch (pad->fit) {
-    case analysis::PadderFit::not_needed:
+    case analysis::PadderFit::NotNeeded:
       return "none needed";
-    case analysis::PadderFit::e12:
+    case analysis::PadderFit::E12:
       return fig_or(pad->pf, "---") + " pF";
-    case analysis::PadderFit::not_e12:
+    case analysis::PadderFit::NotE12:
       return fig_or(pad->pf, "---") + " pF (no E12 value)";
-    case analysis::PadderFit::range_too_small:
+    case analysis::PadderFit::RangeTooSmall:
       return "none fits";
   }
   return "---";
