@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/band_sheet.hpp"
+#include "analysis/build_sheet.hpp"
 #include "cli/band_chart.hpp"
 #include "cli/band_choice.hpp"
 #include "cli/bands_report.hpp"
@@ -37,14 +37,17 @@ struct BandsCommand {
 void add_bands(CLI::App& command, Streams io) {
   auto args = std::make_shared<BandsCommand>(command);
   command.callback([args, io] {
-    const analysis::BandSheet sheet =
-        analysis::band_sheet(args->inputs.inputs(), args->bands.chosen(), args->bands.cout_pf());
+    const analysis::BuildSheet sheet =
+        analysis::build_sheet(args->inputs.inputs(), args->bands.chosen(),
+                              analysis::band_sheet_options(args->bands.cout_pf()));
     std::vector<BandDesignOf> designs;
-    for (const analysis::BandRow& row : sheet.rows)
-      designs.push_back({row.band.name, &row.at.design});
+    for (const analysis::BuildBand& b : sheet.bands) designs.push_back({b.band.name, &b.at.design});
     if (stopped_without_network(designs, io)) return;
-    args->inputs.write_limit_notes(io.err, sheet.limits);
-    if (args->plot.given() && !args->plot.write(band_chart(band_chart_data(sheet)), io)) return;
+    args->inputs.write_limit_notes(io.err, sheet.at.limits);
+    if (args->plot.given() &&
+        !args->plot.write(band_chart(band_chart_data(sheet, "Band sheet")), io)) {
+      return;
+    }
     if (args->json) {
       io.out << bands_json(sheet).dump(2) << '\n';
     } else if (args->csv) {

@@ -53,7 +53,8 @@ void write_build_sheet_csv(std::ostream& out, const PartsReport& r) {
         << (b.theta_raised ? "true" : "false") << ',' << csv_number(b.q_loaded) << ','
         << csv_number(b.network.l1_uh) << ',' << csv_number(b.network.l2_uh);
     for (const analysis::BuildEdge& edge : b.edges) {
-      out << ',' << (edge.r3 ? csv_number(edge.r3->c1_pf) + ',' + csv_number(edge.r3->c2_pf) : ",");
+      const std::optional<analysis::Match>& m = edge.r3.match;
+      out << ',' << (m ? csv_number(m->c1_pf) + ',' + csv_number(m->c2_pf) : ",");
     }
     out << ',' << span_cells(b.c1_pf) << ',' << span_cells(b.tune_pf) << ',' << span_cells(b.c2_pf)
         << ',' << b.unmatched << ',' << padder_cell(b.tune_padder) << ','

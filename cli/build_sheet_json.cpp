@@ -45,12 +45,12 @@ Json edges_json(const BuildBand& b) {
   Json edges = Json::array();
   for (const analysis::Edge e : analysis::kEdges) {
     const analysis::BuildEdge& edge = b.edges[e];
-    const std::optional<analysis::Match>& m = edge.r3;
+    const std::optional<analysis::Match>& m = edge.r3.match;
     edges.push_back({{"edge", std::string(kEdgeNames[e])},
                      {"f_mhz", json_number(edge.f_mhz)},
                      {"C1_pf", m ? json_number(m->c1_pf) : Json(nullptr)},
                      {"C2_pf", m ? json_number(m->c2_pf) : Json(nullptr)},
-                     {"tune_pf", json_number(edge.tune_pf)}});
+                     {"tune_pf", json_number(edge.r3.tune_pf)}});
   }
   return edges;
 }

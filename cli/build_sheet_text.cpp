@@ -86,9 +86,10 @@ void write_band(std::ostream& out, const BuildBand& b, double given_theta) {
               "C2 pF");
   for (const analysis::Edge e : analysis::kEdges) {
     const analysis::BuildEdge& edge = b.edges[e];
+    const std::optional<analysis::Match>& m = edge.r3.match;
     out << line("    {:<14} {:>9} {:>12} {:>12} {:>12}", kEdgeNames[e], fig(edge.f_mhz),
-                edge.r3 ? fig(edge.r3->c1_pf) : "unmatched", fig_or(edge.tune_pf, ""),
-                edge.r3 ? fig(edge.r3->c2_pf) : "");
+                m ? fig(m->c1_pf) : "unmatched", fig_or(edge.r3.tune_pf, ""),
+                m ? fig(m->c2_pf) : "");
   }
   const auto end = [](const std::optional<Span>& s, bool most) {
     return s ? fig(most ? s->max : s->min) : "---";

@@ -114,7 +114,9 @@ void add_parts(CLI::App& command, Streams io) {
     for (const analysis::BuildBand& b : sheet.bands) designs.push_back({b.band.name, &b.at.design});
     if (stopped_without_network(designs, io)) return;
     args->inputs.write_limit_notes(io.err, sheet.at.limits);
-    if (args->plot.given() && !args->plot.write(band_chart(band_chart_data(sheet)), io)) return;
+    if (args->plot.given() &&
+        !args->plot.write(band_chart(band_chart_data(sheet, "Build sheet")), io))
+      return;
     if (args->json) {
       io.out << build_sheet_json(r).dump(2) << '\n';
     } else if (args->csv) {
