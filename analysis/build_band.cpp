@@ -39,14 +39,16 @@ void retune_edges(BuildBand& b, const BuildOptions& o) {
   for (const Edge e : kEdges) {
     BuildEdge& edge = b.edges[e];
     // R3 counts, like a circle load, only where power can reach the load.
+    edge.r3.z = coils.load;
     if (const std::optional<Match> m = match(coils, coils.load, edge.f_mhz, r1)) {
       if (const auto s = matched_stresses(coils, coils.load, *m, edge.f_mhz, p)) {
-        edge.r3 = m;
-        edge.tune_pf = m->c1_pf - o.cout_pf;
+        edge.r3.match = m;
+        edge.r3.tune_pf = m->c1_pf - o.cout_pf;
+        edge.r3.stress = s;
         take_in(b, {m->c1_pf, m->c1_pf}, {m->c2_pf, m->c2_pf}, *s, o.cout_pf);
       }
     }
-    b.unmatched += !edge.r3;
+    b.unmatched += !edge.r3.match;
     edge.circle = retune_circle(coils, edge.f_mhz, r1, p, o.swr, o.steps);
     b.unmatched += edge.circle.unmatched;
     if (edge.circle.worst) {
@@ -73,16 +75,16 @@ std::vector<BandFlag> flags_of(const BuildBand& b, const BuildOptions& o) {
       b.harmonics && std::any_of(b.harmonics->begin(), b.harmonics->end(),
                                  [&](const auto& h) { return h.dbc && *h.dbc > -o.limit_dbc; });
   const bool r3_unmatched =
-      std::any_of(b.edges.begin(), b.edges.end(), [](const BuildEdge& e) { return !e.r3; });
+      std::any_of(b.edges.begin(), b.edges.end(), [](const BuildEdge& e) { return !e.r3.match; });
   // In the order of BandFlag.
   const std::pair<BandFlag, bool> all[] = {
       {BandFlag::C1BelowCout, b.tune_pf && b.tune_pf->min <= 0},
       {BandFlag::NoMatchAtEdge, r3_unmatched},
       {BandFlag::TuneMinUnreachable, b.theta_unreachable},
-      {BandFlag::TuneRangeTooSmall, is(b.tune_padder, PadderFit::range_too_small)},
-      {BandFlag::LoadRangeTooSmall, is(b.load_padder, PadderFit::range_too_small)},
+      {BandFlag::TuneRangeTooSmall, is(b.tune_padder, PadderFit::RangeTooSmall)},
+      {BandFlag::LoadRangeTooSmall, is(b.load_padder, PadderFit::RangeTooSmall)},
       {BandFlag::PadderNotE12,
-       is(b.tune_padder, PadderFit::not_e12) || is(b.load_padder, PadderFit::not_e12)},
+       is(b.tune_padder, PadderFit::NotE12) || is(b.load_padder, PadderFit::NotE12)},
       {BandFlag::AnodeSwingAboveV, b.worst && b.worst->anode_v_peak > value_of(b.at.design.V)},
       {BandFlag::HarmonicAboveLimit, harmonic_above},
   };
@@ -116,10 +118,10 @@ void retune_build_band(BuildBand& b, const BuildOptions& o) {
   retune_edges(b, o);
   if (o.tune_pf) b.tune_padder = choose_padder(b.tune_pf, *o.tune_pf);
   if (o.load_pf) b.load_padder = choose_padder(b.c2_pf, *o.load_pf);
-  if (o.conduction_deg && b.edges[kCentre].r3) {
+  if (o.conduction_deg && b.edges[kCentre].r3.match) {
     Network retuned = b.network;
-    retuned.c1_pf = b.edges[kCentre].r3->c1_pf;
-    retuned.c2_pf = b.edges[kCentre].r3->c2_pf;
+    retuned.c1_pf = b.edges[kCentre].r3.match->c1_pf;
+    retuned.c2_pf = b.edges[kCentre].r3.match->c2_pf;
     b.harmonics = harmonic_output(retuned, b.centre_mhz, *o.conduction_deg);
   }
   take_currents(b.l1_tap, b.worst, &Stresses::l1);

@@ -51,7 +51,7 @@ struct BuildOptions {
   std::optional<Span> tune_pf;           // the tune variable's MIN..MAX, where one is chosen
   std::optional<Span> load_pf;           // the load variable's MIN..MAX, where one is chosen
   double swr = 2;                        // the circle of loads around R3
-  int steps = 36;                        // loads on that circle
+  int steps = 36;                        // loads on that circle; 0 for R3 alone
   double margin = 2;                     // from the worst figure to the rating to buy
   std::optional<double> conduction_deg;  // the anode current's full conduction angle
   double limit_dbc = 43;                 // harmonics must lie this many dB below the carrier
@@ -60,11 +60,29 @@ struct BuildOptions {
   std::optional<coil::Winding> l1_coil, l2_coil;
 };
 
+// The band sheet's options: R3 alone at each edge, beside cout; no circle, no
+// variables (so no padders and no raising of THETA), no harmonics.
+inline BuildOptions band_sheet_options(double cout_pf) {
+  BuildOptions o;
+  o.cout_pf = cout_pf;
+  o.steps = 0;
+  return o;
+}
+
+// One load retuned at an edge: the pair that matches it, the tune capacitance
+// that leaves beside cout, and the stresses with P watts in the load.
+struct BuildLoad {
+  Complex z;
+  // None where the coils cannot match it, or where no power reaches it.
+  std::optional<Match> match;
+  std::optional<double> tune_pf;   // C1 less cout, where matched
+  std::optional<Stresses> stress;  // where matched
+};
+
 struct BuildEdge {
   double f_mhz = 0;
-  std::optional<Match> r3;        // the design load matched; none where it cannot be
-  std::optional<double> tune_pf;  // its C1 less cout
-  LoadCircle circle;              // the loads of the SWR circle, each matched at f_mhz
+  BuildLoad r3;       // the design load
+  LoadCircle circle;  // the loads of the SWR circle, each matched at f_mhz
 };
 
 struct BuildBand {

@@ -35,10 +35,10 @@ Padder choose_padder(const std::optional<Span>& need, Span variable) {
   if (!need || (need->min >= variable.min && need->max <= variable.max)) return {};
   const double lowest = need->max - variable.max;   // MAX + pad reaches the greatest need
   const double highest = need->min - variable.min;  // MIN + pad reaches the least
-  if (!(lowest <= highest) || !(highest >= 0)) return {std::nullopt, PadderFit::range_too_small};
+  if (!(lowest <= highest) || !(highest >= 0)) return {std::nullopt, PadderFit::RangeTooSmall};
   const double e12 = e12_at_or_above(lowest);
-  if (e12 <= highest) return {e12, PadderFit::e12};
-  return {lowest, PadderFit::not_e12};
+  if (e12 <= highest) return {e12, PadderFit::E12};
+  return {lowest, PadderFit::NotE12};
 }
 
 }  // namespace pilnet::analysis

@@ -11,15 +11,15 @@
 namespace pilnet::analysis {
 
 enum class PadderFit {
-  not_needed,       // the span lies within MIN..MAX already, or there is no span
-  e12,              // the pad is the smallest E12 value that serves
-  not_e12,          // no E12 value serves: the pad is the least that does
-  range_too_small,  // no pad serves: the span is wider than MAX - MIN, or needs less than MIN
+  NotNeeded,      // the span lies within MIN..MAX already, or there is no span
+  E12,            // the pad is the smallest E12 value that serves
+  NotE12,         // no E12 value serves: the pad is the least that does
+  RangeTooSmall,  // no pad serves: the span is wider than MAX - MIN, or needs less than MIN
 };
 
 struct Padder {
-  std::optional<double> pf;  // none unless the fit is e12 or not_e12
-  PadderFit fit = PadderFit::not_needed;
+  std::optional<double> pf;  // none unless the fit is E12 or NotE12
+  PadderFit fit = PadderFit::NotNeeded;
 };
 
 // The smallest value of the E12 series (1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3,

@@ -2,7 +2,7 @@
 //   [--plot FILE [--plot-size WxH]]
 #include <vector>
 
-#include "analysis/band_sheet.hpp"
+#include "analysis/build_sheet.hpp"
 #include "cli/bands/bands_output.hpp"
 #include "cli/commands.hpp"
 #include "cli/options/band_choice.hpp"
@@ -30,16 +30,15 @@ struct BandsArgs {
 };
 
 int bands(const BandsArgs& a, Streams io) {
-  const analysis::BandSheet sheet =
-      analysis::band_sheet(a.inputs.inputs(), a.bands.chosen(), a.bands.cout_pf());
+  const analysis::BuildSheet sheet = analysis::build_sheet(
+      a.inputs.inputs(), a.bands.chosen(), analysis::band_sheet_options(a.bands.cout_pf()));
   std::vector<BandDesignOf> designs;
-  for (const analysis::BandRow& row : sheet.rows)
-    designs.push_back({row.band.name, &row.at.design});
+  for (const analysis::BuildBand& b : sheet.bands) designs.push_back({b.band.name, &b.at.design});
   require_network(designs);
   return deliver(
-      {a.inputs.limit_notes(sheet.limits),
-       a.plot.files([&] { return band_chart(band_chart_data(sheet)); }),
-       a.format.report([&] { return bands_node(sheet); }, [&] { return bands_rows(sheet); },
+      {a.inputs.limit_notes(sheet.at.limits),
+       a.plot.files([&] { return band_chart(band_chart_data(sheet, "Band sheet")); }),
+       a.format.report([&] { return bands_document(sheet); }, [&] { return bands_rows(sheet); },
                        [&](std::ostream& out) { write_bands_text(out, sheet); })},
       io);
 }

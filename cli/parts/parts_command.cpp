@@ -114,7 +114,7 @@ int parts(const PartsArgs& a, Streams io) {
   for (const analysis::BuildBand& b : sheet.bands) designs.push_back({b.band.name, &b.at.design});
   require_network(designs);
   return deliver({a.inputs.limit_notes(sheet.at.limits),
-                  a.plot.files([&] { return band_chart(band_chart_data(sheet)); }),
+                  a.plot.files([&] { return band_chart(band_chart_data(sheet, "Build sheet")); }),
                   a.format.report([&] { return parts_node(r); }, [&] { return parts_rows(r); },
                                   [&](std::ostream& out) { write_parts_text(out, r); })},
                  io);

@@ -32,13 +32,13 @@ std::string range_text(const std::optional<Span>& range) {
 std::string padder_text(const std::optional<analysis::Padder>& pad) {
   if (!pad) return "no range given";
   switch (pad->fit) {
-    case analysis::PadderFit::not_needed:
+    case analysis::PadderFit::NotNeeded:
       return "none needed";
-    case analysis::PadderFit::e12:
+    case analysis::PadderFit::E12:
       return fig_or(pad->pf, "---") + " pF";
-    case analysis::PadderFit::not_e12:
+    case analysis::PadderFit::NotE12:
       return fig_or(pad->pf, "---") + " pF (no E12 value)";
-    case analysis::PadderFit::range_too_small:
+    case analysis::PadderFit::RangeTooSmall:
       return "none fits";
   }
   return "---";
@@ -83,9 +83,10 @@ void write_band(std::ostream& out, const BuildBand& b, double given_theta) {
               "C2 pF");
   for (const analysis::Edge e : analysis::kEdges) {
     const analysis::BuildEdge& edge = b.edges[e];
+    const std::optional<analysis::Match>& m = edge.r3.match;
     out << line("    {:<14} {:>9} {:>12} {:>12} {:>12}", kEdgeNames[e], fig(edge.f_mhz),
-                edge.r3 ? fig(edge.r3->c1_pf) : "unmatched", fig_or(edge.tune_pf, ""),
-                edge.r3 ? fig(edge.r3->c2_pf) : "");
+                m ? fig(m->c1_pf) : "unmatched", fig_or(edge.r3.tune_pf, ""),
+                m ? fig(m->c2_pf) : "");
   }
   const auto end = [](const std::optional<Span>& s, bool most) {
     return s ? fig(most ? s->max : s->min) : "---";

@@ -57,24 +57,7 @@ plot::RangeBarChart band_chart(const BandChartData& data) {
   return c;
 }
 
-BandChartData band_chart_data(const analysis::BandSheet& sheet) {
-  BandChartData data;
-  for (const analysis::BandRow& row : sheet.rows) {
-    BandBars bars{std::string(row.band.name), {}, {}, {}, {}, false};
-    for (std::size_t e = 0; e < row.match.size(); ++e) {
-      if (row.tune_c1[e]) analysis::widen(bars.tune_pf, *row.tune_c1[e]);
-      if (row.match[e]) analysis::widen(bars.load_pf, row.match[e]->c2_pf);
-    }
-    data.rows.push_back(bars);
-  }
-  if (!sheet.rows.empty()) {
-    data.title = "Band sheet   " + inputs_title(sheet.rows.front().at.design, false) + "   cout " +
-                 fig(sheet.cout_pf) + " pF";
-  }
-  return data;
-}
-
-BandChartData band_chart_data(const analysis::BuildSheet& sheet) {
+BandChartData band_chart_data(const analysis::BuildSheet& sheet, std::string_view sheet_name) {
   const auto pad = [](const std::optional<analysis::Padder>& p) {
     return p ? p->pf : std::nullopt;
   };
@@ -85,7 +68,7 @@ BandChartData band_chart_data(const analysis::BuildSheet& sheet) {
   }
   data.tune_variable_pf = sheet.options.tune_pf;
   data.load_variable_pf = sheet.options.load_pf;
-  data.title = "Build sheet   " + inputs_title(sheet.at.design, false) + "   cout " +
+  data.title = std::string(sheet_name) + "   " + inputs_title(sheet.at.design, false) + "   cout " +
                fig(sheet.options.cout_pf) + " pF";
   return data;
 }

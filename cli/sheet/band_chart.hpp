@@ -8,9 +8,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "analysis/band_sheet.hpp"
 #include "analysis/build_sheet.hpp"
 #include "analysis/span.hpp"
 #include "plot/range_bar_chart.hpp"
@@ -37,12 +37,10 @@ struct BandChartData {
 
 plot::RangeBarChart band_chart(const BandChartData& data);
 
-// The rows of bands: the tune capacitor and C2 over each band's matched edges.
-BandChartData band_chart_data(const analysis::BandSheet& sheet);
-
-// The rows of the build sheet: the tune and load capacitance over every
-// matched load of each band's edges, the variables' ranges and the padders
-// chosen for them, and the bands whose THETA was raised.
-BandChartData band_chart_data(const analysis::BuildSheet& sheet);
+// The rows of a sheet, band or build (`sheet_name`, which heads the title):
+// the tune and load capacitance over every matched load of each band's edges,
+// the variables' ranges and the padders chosen for them where given, and the
+// bands whose THETA was raised.
+BandChartData band_chart_data(const analysis::BuildSheet& sheet, std::string_view sheet_name);
 
 }  // namespace pilnet::cli

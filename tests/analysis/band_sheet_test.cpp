@@ -1,11 +1,11 @@
-// The band sheet: designs at each band centre, matched at the edges.
-#include "analysis/band_sheet.hpp"
-
+// The band sheet: designs at each band centre, R3 matched at the edges: the
+// build sheet without the SWR circle and without variables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/build_sheet.hpp"
 #include "model/design_inputs.hpp"
 #include "tests/analysis/reference_ladder.hpp"
 
@@ -16,6 +16,14 @@ constexpr DesignInputs kReference{3.5L, 400, 2000, 50, 135, 60, 200};
 
 double wide(Real r) {
   return static_cast<double>(static_cast<long double>(r));
+}
+
+BuildSheet band_sheet(const DesignInputs& six, std::span<const Band> bands, double cout_pf) {
+  return build_sheet(six, bands, band_sheet_options(cout_pf));
+}
+
+bool has(const BuildBand& b, BandFlag f) {
+  return std::find(b.flags.begin(), b.flags.end(), f) != b.flags.end();
 }
 
 TEST(Bands, AreFoundByTheirMetreNames) {
@@ -37,14 +45,14 @@ TEST(Bands, AreFoundByTheirMetreNames) {
 // 3.5 / centre (to the rounding of the 40-bit store).
 TEST(BandSheet, CoilsAndTheoreticalCapacitorsScaleAsOneOverTheCentre) {
   const DesignState at_35 = design_from(kReference, nullptr);
-  const BandSheet sheet = band_sheet(kReference, all_bands(), 0);
-  ASSERT_EQ(sheet.rows.size(), 10u);
-  for (const BandRow& row : sheet.rows) {
+  const BuildSheet sheet = band_sheet(kReference, all_bands(), 0);
+  ASSERT_EQ(sheet.bands.size(), 10u);
+  for (const BuildBand& row : sheet.bands) {
     SCOPED_TRACE(row.band.name);
     EXPECT_DOUBLE_EQ(row.centre_mhz, (row.band.from_mhz + row.band.to_mhz) / 2);
     const double scale = 3.5 / row.centre_mhz;
-    EXPECT_NEAR(row.l1_uh / (wide(at_35.L1) * scale), 1, 1e-10);
-    EXPECT_NEAR(row.l2_uh / (wide(at_35.L2) * scale), 1, 1e-10);
+    EXPECT_NEAR(row.network.l1_uh / (wide(at_35.L1) * scale), 1, 1e-10);
+    EXPECT_NEAR(row.network.l2_uh / (wide(at_35.L2) * scale), 1, 1e-10);
     EXPECT_NEAR(wide(row.at.design.C1) / (wide(at_35.C1) * scale), 1, 1e-10);
     EXPECT_NEAR(wide(row.at.design.C2) / (wide(at_35.C2) * scale), 1, 1e-10);
   }
@@ -52,78 +60,83 @@ TEST(BandSheet, CoilsAndTheoreticalCapacitorsScaleAsOneOverTheCentre) {
 
 // Every matched edge presents R1 + j0 with the band's coils at the edge's
 // frequency; the tune capacitor is C1 less cout; the spans are those of the
-// rows' edges.
+// bands' edges. R3 is the only load: no circle, no padder, THETA as given.
 TEST(BandSheet, EdgesMatchTheDesignLoadAndSpanTheSheet) {
   const double cout = 12.5;
-  const BandSheet sheet = band_sheet(kReference, all_bands(), cout);
-  EXPECT_EQ(sheet.cout_pf, cout);
+  const BuildSheet sheet = band_sheet(kReference, all_bands(), cout);
+  EXPECT_EQ(sheet.options.cout_pf, cout);
   double tune_min = INFINITY, tune_max = -INFINITY, c2_min = INFINITY, c2_max = 0;
-  for (const BandRow& row : sheet.rows) {
+  for (const BuildBand& row : sheet.bands) {
     SCOPED_TRACE(row.band.name);
     const double f[] = {row.band.from_mhz, row.centre_mhz, row.band.to_mhz};
     bool below = false;
+    EXPECT_FALSE(row.theta_raised || row.tune_padder || row.load_padder);
+    EXPECT_EQ(row.unmatched, 0);
     for (const Edge e : {kLow, kCentre, kHigh}) {
-      EXPECT_EQ(row.f_mhz[e], f[e]);
-      ASSERT_TRUE(row.match[e]);
-      const Match m = *row.match[e];
-      const test::LongComplex zin =
-          test::anode_impedance({f[e], m.c1_pf, row.l1_uh, m.c2_pf, row.l2_uh, 200, {50, 0}});
+      const BuildEdge& edge = row.edges[e];
+      EXPECT_EQ(edge.f_mhz, f[e]);
+      EXPECT_TRUE(edge.circle.loads.empty());
+      ASSERT_TRUE(edge.r3.match);
+      const Match m = *edge.r3.match;
+      const test::LongComplex zin = test::anode_impedance(
+          {f[e], m.c1_pf, row.network.l1_uh, m.c2_pf, row.network.l2_uh, 200, {50, 0}});
       EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << "edge " << e;
-      ASSERT_TRUE(row.tune_c1[e]);
-      EXPECT_DOUBLE_EQ(*row.tune_c1[e], m.c1_pf - cout);
+      ASSERT_TRUE(edge.r3.tune_pf);
+      EXPECT_DOUBLE_EQ(*edge.r3.tune_pf, m.c1_pf - cout);
       below = below || m.c1_pf <= cout;
       tune_min = std::min(tune_min, m.c1_pf - cout);
       tune_max = std::max(tune_max, m.c1_pf - cout);
       c2_min = std::min(c2_min, m.c2_pf);
       c2_max = std::max(c2_max, m.c2_pf);
     }
-    if (below) {
-      EXPECT_EQ(row.flags, std::vector<BandFlag>{BandFlag::C1BelowCout});
-    } else {
-      EXPECT_TRUE(row.flags.empty());
-    }
+    EXPECT_EQ(has(row, BandFlag::C1BelowCout), below);
+    EXPECT_FALSE(has(row, BandFlag::NoMatchAtEdge));
     // The tuning moves as the frequency does: more C at the lower edge.
-    EXPECT_GT(row.match[kLow]->c1_pf, row.match[kHigh]->c1_pf);
+    ASSERT_TRUE(row.edges[kLow].r3.match && row.edges[kHigh].r3.match);
+    EXPECT_GT(row.edges[kLow].r3.match->c1_pf, row.edges[kHigh].r3.match->c1_pf);
   }
-  ASSERT_TRUE(sheet.tune_c1 && sheet.c2);
+  ASSERT_TRUE(sheet.parts.tune && sheet.parts.load);
   // Worked out by hand (Newton's method in Python on the same ladder): the
   // 10 m coils, L1 3.9008506 uH and L2 0.47775468 uH, match 50 ohms to 5000
   // at 29.7 MHz with C1 8.40098972983 pF and C2 79.3307274089 pF.
-  const BandRow& ten = sheet.rows.back();
-  ASSERT_TRUE(ten.match[kHigh] && ten.tune_c1[kHigh]);
-  EXPECT_NEAR(ten.match[kHigh]->c1_pf, 8.40098972983, 1e-9);
-  EXPECT_NEAR(ten.match[kHigh]->c2_pf, 79.3307274089, 1e-8);
-  EXPECT_NEAR(*ten.tune_c1[kHigh], 8.40098972983 - 12.5, 1e-9);
-  EXPECT_DOUBLE_EQ(sheet.tune_c1->min, tune_min);
-  EXPECT_DOUBLE_EQ(sheet.tune_c1->max, tune_max);
-  EXPECT_LT(sheet.tune_c1->min, 0) << "10 m needs less than 12.5 pF";
-  EXPECT_EQ(sheet.c2->min, c2_min);
-  EXPECT_EQ(sheet.c2->max, c2_max);
+  const BuildLoad& ten = sheet.bands.back().edges[kHigh].r3;
+  ASSERT_TRUE(ten.match && ten.tune_pf);
+  EXPECT_NEAR(ten.match->c1_pf, 8.40098972983, 1e-9);
+  EXPECT_NEAR(ten.match->c2_pf, 79.3307274089, 1e-8);
+  EXPECT_NEAR(*ten.tune_pf, 8.40098972983 - 12.5, 1e-9);
+  EXPECT_DOUBLE_EQ(sheet.parts.tune->pf.min, tune_min);
+  EXPECT_DOUBLE_EQ(sheet.parts.tune->pf.max, tune_max);
+  EXPECT_LT(sheet.parts.tune->pf.min, 0) << "10 m needs less than 12.5 pF";
+  EXPECT_EQ(sheet.parts.load->pf.min, c2_min);
+  EXPECT_EQ(sheet.parts.load->pf.max, c2_max);
 }
 
 // A C1 equal to cout leaves no tune capacitor at all: flagged too.
 TEST(BandSheet, ATuneCapacitorOfZeroIsFlagged) {
   const Band& ten = *band_named("10");
-  const BandSheet sheet = band_sheet(kReference, {&ten, 1}, 0);
-  ASSERT_TRUE(sheet.rows[0].match[kHigh]);
-  EXPECT_TRUE(sheet.rows[0].flags.empty());
-  const double least = sheet.rows[0].match[kHigh]->c1_pf;  // C1 falls with frequency
-  const BandSheet exact = band_sheet(kReference, {&ten, 1}, least);
-  EXPECT_EQ(exact.rows[0].tune_c1[kHigh], 0.0);
-  EXPECT_EQ(exact.rows[0].flags, std::vector<BandFlag>{BandFlag::C1BelowCout});
+  const BuildSheet sheet = band_sheet(kReference, {&ten, 1}, 0);
+  const std::optional<Match>& high = sheet.bands[0].edges[kHigh].r3.match;
+  ASSERT_TRUE(high);
+  EXPECT_FALSE(has(sheet.bands[0], BandFlag::C1BelowCout));
+  const double least = high->c1_pf;  // C1 falls with frequency
+  const BuildSheet exact = band_sheet(kReference, {&ten, 1}, least);
+  EXPECT_EQ(exact.bands[0].edges[kHigh].r3.tune_pf, 0.0);
+  EXPECT_TRUE(has(exact.bands[0], BandFlag::C1BelowCout));
 }
 
-// The stresses at the centre are those of the network matched there: the anode
+// The stresses at each edge are those of the network matched there: the anode
 // sees R1, so C1's peak voltage is sqrt(2 Pin R1), and the load takes P.
-TEST(BandSheet, CentreStressesAreOfTheMatchedNetworkAtFullPower) {
-  const BandSheet sheet = band_sheet(kReference, all_bands(), 0);
-  for (const BandRow& row : sheet.rows) {
+TEST(BandSheet, EdgeStressesAreOfTheMatchedNetworkAtFullPower) {
+  const BuildSheet sheet = band_sheet(kReference, all_bands(), 0);
+  for (const BuildBand& row : sheet.bands) {
     SCOPED_TRACE(row.band.name);
-    ASSERT_TRUE(row.stress);
-    const Stresses& s = *row.stress;
-    EXPECT_NEAR(s.c1.v_peak, std::sqrt(2 * s.input_power_w * 5000), 1e-9 * s.c1.v_peak);
-    EXPECT_NEAR(s.load_i_rms, std::sqrt(400.0 / 50), 1e-9);
-    EXPECT_GT(s.input_power_w, 400);
+    for (const BuildEdge& edge : row.edges) {
+      ASSERT_TRUE(edge.r3.stress);
+      const Stresses& s = *edge.r3.stress;
+      EXPECT_NEAR(s.c1.v_peak, std::sqrt(2 * s.input_power_w * 5000), 1e-9 * s.c1.v_peak);
+      EXPECT_NEAR(s.load_i_rms, std::sqrt(400.0 / 50), 1e-9);
+      EXPECT_GT(s.input_power_w, 400);
+    }
   }
 }
 
@@ -131,29 +144,31 @@ TEST(BandSheet, CentreStressesAreOfTheMatchedNetworkAtFullPower) {
 // their lower edge. The edge is null, flagged, and left out of the spans.
 TEST(BandSheet, AnEdgeWithoutMatchIsFlaggedAndLeftOutOfTheSpans) {
   const DesignInputs lossy{3.5L, 400, 2000, 50, 165, 10, 40};
-  const BandSheet sheet = band_sheet(lossy, all_bands().first(2), 0);
-  ASSERT_EQ(sheet.rows.size(), 2u);
-  for (const BandRow& row : sheet.rows) {
+  const BuildSheet sheet = band_sheet(lossy, all_bands().first(2), 0);
+  ASSERT_EQ(sheet.bands.size(), 2u);
+  for (const BuildBand& row : sheet.bands) {
     SCOPED_TRACE(row.band.name);
-    EXPECT_FALSE(row.match[kLow]);
-    EXPECT_FALSE(row.tune_c1[kLow]);
-    ASSERT_TRUE(row.match[kCentre] && row.match[kHigh]);
-    EXPECT_EQ(row.flags, std::vector<BandFlag>{BandFlag::NoMatchAtEdge});
-    EXPECT_TRUE(row.stress);
+    const BuildLoad& low = row.edges[kLow].r3;
+    EXPECT_FALSE(low.match || low.tune_pf || low.stress);
+    ASSERT_TRUE(row.edges[kCentre].r3.match && row.edges[kHigh].r3.match);
+    EXPECT_TRUE(has(row, BandFlag::NoMatchAtEdge));
+    EXPECT_FALSE(has(row, BandFlag::C1BelowCout));
+    EXPECT_TRUE(row.edges[kCentre].r3.stress);
   }
-  ASSERT_TRUE(sheet.c2);
-  EXPECT_EQ(sheet.c2->max,
-            std::max(sheet.rows[0].match[kCentre]->c2_pf, sheet.rows[0].match[kHigh]->c2_pf));
+  ASSERT_TRUE(sheet.parts.load);
+  const BuildBand& first = sheet.bands[0];
+  EXPECT_EQ(sheet.parts.load->pf.max,
+            std::max(first.edges[kCentre].r3.match->c2_pf, first.edges[kHigh].r3.match->c2_pf));
 }
 
 // The six inputs are limited once for the whole sheet, not once per band.
 TEST(BandSheet, LimitChangesAreReportedOnce) {
-  const BandSheet sheet = band_sheet({0, 400, 2000, 50, 200, 60, 10}, all_bands(), 0);
-  const std::vector<LimitChange>& changes = sheet.limits;
+  const BuildSheet sheet = band_sheet({0, 400, 2000, 50, 200, 60, 10}, all_bands(), 0);
+  const std::vector<LimitChange>& changes = sheet.at.limits;
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0].input, kInputTHETA);
   EXPECT_EQ(changes[1].input, kInputQI);
-  for (const BandRow& row : sheet.rows) EXPECT_EQ(wide(row.at.design.QI), 40);
+  for (const BuildBand& row : sheet.bands) EXPECT_EQ(wide(row.at.design.QI), 40);
 }
 
 }  // namespace

@@ -120,10 +120,10 @@ std::vector<Matched> matched_loads(const BuildSheet& sheet, const BuildBand& b, 
   for (const Edge e : kEdges) {
     const BuildEdge& edge = b.edges[e];
     EXPECT_EQ(edge.f_mhz, f[e]);
-    take(edge.r3, r3, edge.f_mhz);
-    EXPECT_EQ(edge.tune_pf.has_value(), edge.r3.has_value());
-    if (edge.r3) {
-      EXPECT_EQ(*edge.tune_pf, edge.r3->c1_pf - o.cout_pf);
+    take(edge.r3.match, r3, edge.f_mhz);
+    EXPECT_EQ(edge.r3.tune_pf.has_value(), edge.r3.match.has_value());
+    if (edge.r3.match && edge.r3.tune_pf) {
+      EXPECT_EQ(*edge.r3.tune_pf, edge.r3.match->c1_pf - o.cout_pf);
     }
     EXPECT_EQ(edge.circle.loads.size(), static_cast<std::size_t>(o.steps));
     for (const RangeLoad& load : edge.circle.loads) {
@@ -149,7 +149,7 @@ TEST(BuildSheet, EveryMatchedPairPresentsR1AndTheSpansAreTheirs) {
       EXPECT_EQ(b.unmatched, unmatched);
       const bool r3_unmatched = std::find(c.r3_unmatched.begin(), c.r3_unmatched.end(),
                                           b.band.name) != c.r3_unmatched.end();
-      EXPECT_EQ(!b.edges[kLow].r3, r3_unmatched);
+      EXPECT_EQ(!b.edges[kLow].r3.match, r3_unmatched);
       EXPECT_EQ(std::count(b.flags.begin(), b.flags.end(), BandFlag::NoMatchAtEdge), r3_unmatched);
       ASSERT_EQ(b.c1_pf.has_value(), !loads.empty());
       if (loads.empty()) continue;
@@ -312,10 +312,10 @@ TEST(BuildSheet, HarmonicsAreThePulsesLessTheNetworksAttenuation) {
     int flagged = 0;
     for (const BuildBand& b : sheet.bands) {
       SCOPED_TRACE(b.band.name);
-      ASSERT_TRUE(b.harmonics && b.edges[kCentre].r3);
+      ASSERT_TRUE(b.harmonics && b.edges[kCentre].r3.match);
       Network n = b.network;
-      n.c1_pf = b.edges[kCentre].r3->c1_pf;
-      n.c2_pf = b.edges[kCentre].r3->c2_pf;
+      n.c1_pf = b.edges[kCentre].r3.match->c1_pf;
+      n.c2_pf = b.edges[kCentre].r3.match->c2_pf;
       const auto transfer = [&](double f) {
         const Resistances r = tap_resistances(sheet, b, f);
         n.r_l1 = r.l1;

@@ -9,7 +9,6 @@
 #include <numbers>
 #include <string>
 
-#include "analysis/band_sheet.hpp"
 #include "analysis/build_sheet.hpp"
 #include "analysis/design_point.hpp"
 #include "analysis/tuning_range.hpp"
@@ -100,14 +99,14 @@ std::vector<Built> range_cases() {
 
 std::vector<Built> band_cases() {
   const DesignInputs reference{0, 400, 2000, 50, 135, 60, 200};
-  const BandSheet sheet = band_sheet(reference, all_bands(), 0);
+  const BuildSheet sheet = build_sheet(reference, all_bands(), band_sheet_options(0));
   std::vector<Built> built;
   for (const auto& [name, edge] : {std::pair{"160", kLow}, {"60", kCentre}, {"10", kHigh}}) {
-    for (const BandRow& row : sheet.rows) {
-      if (row.band.name != name || !row.match[edge]) continue;
-      built.push_back({std::string(name) + " m, edge " + std::to_string(edge), row.f_mhz[edge],
-                       row.match[edge]->c1_pf, row.l1_uh, row.match[edge]->c2_pf, row.l2_uh, 200,
-                       50, 5000});
+    for (const BuildBand& b : sheet.bands) {
+      const std::optional<Match>& m = b.edges[edge].r3.match;
+      if (b.band.name != name || !m) continue;
+      built.push_back({std::string(name) + " m, edge " + std::to_string(edge), b.edges[edge].f_mhz,
+                       m->c1_pf, b.network.l1_uh, m->c2_pf, b.network.l2_uh, 200, 50, 5000});
     }
   }
   EXPECT_EQ(built.size(), 3u);
@@ -134,7 +133,7 @@ std::vector<Built> raised_band_cases() {
                      value_of(b.at.design.R1)});
   };
   for (const Edge e : kEdges) {
-    add("R3, edge " + std::to_string(e), b.edges[e].f_mhz, b.edges[e].r3, 50);
+    add("R3, edge " + std::to_string(e), b.edges[e].f_mhz, b.edges[e].r3.match, 50);
   }
   for (const std::size_t k : {9u, 27u}) {
     const RangeLoad& load = b.edges[kHigh].circle.loads.at(k);

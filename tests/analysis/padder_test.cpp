@@ -64,15 +64,15 @@ TEST(Padder, IsTheSmallestE12ValueInTheWindowOrSaysWhyNot) {
   };
   const Span load{50, 1500};
   const Row rows[] = {
-      {"fits as it is", Span{60, 1400}, load, PadderFit::not_needed, std::nullopt},
-      {"fits to the ends", Span{50, 1500}, load, PadderFit::not_needed, std::nullopt},
-      {"nothing to cover", std::nullopt, load, PadderFit::not_needed, std::nullopt},
-      {"160 m's span", Span{766.6, 1774.3}, load, PadderFit::e12, 330},
-      {"a window of one E12 value", Span{440, 1890}, load, PadderFit::e12, 390},
-      {"a window between E12 values", Span{1486, 2936}, load, PadderFit::not_e12, 1436},
-      {"wider than the variable", Span{50, 2000}, load, PadderFit::range_too_small, std::nullopt},
-      {"needs less than MIN", Span{40, 800}, load, PadderFit::range_too_small, std::nullopt},
-      {"below MIN and above MAX", Span{8, 260}, Span{10, 250}, PadderFit::range_too_small,
+      {"fits as it is", Span{60, 1400}, load, PadderFit::NotNeeded, std::nullopt},
+      {"fits to the ends", Span{50, 1500}, load, PadderFit::NotNeeded, std::nullopt},
+      {"nothing to cover", std::nullopt, load, PadderFit::NotNeeded, std::nullopt},
+      {"160 m's span", Span{766.6, 1774.3}, load, PadderFit::E12, 330},
+      {"a window of one E12 value", Span{440, 1890}, load, PadderFit::E12, 390},
+      {"a window between E12 values", Span{1486, 2936}, load, PadderFit::NotE12, 1436},
+      {"wider than the variable", Span{50, 2000}, load, PadderFit::RangeTooSmall, std::nullopt},
+      {"needs less than MIN", Span{40, 800}, load, PadderFit::RangeTooSmall, std::nullopt},
+      {"below MIN and above MAX", Span{8, 260}, Span{10, 250}, PadderFit::RangeTooSmall,
        std::nullopt},
   };
   const std::vector<double> all = e12_values();
@@ -115,7 +115,7 @@ TEST(Padder, OfEveryBandOfTheSheetIsInItsWindow) {
       for (const auto& [pad, need, variable] : {std::tuple{*b.tune_padder, *b.tune_pf, tune},
                                                 std::tuple{*b.load_padder, *b.c2_pf, load}}) {
         const bool fits = variable.min <= need.min && need.max <= variable.max;
-        EXPECT_EQ(pad.fit == PadderFit::not_needed, fits);
+        EXPECT_EQ(pad.fit == PadderFit::NotNeeded, fits);
         if (!pad.pf) continue;
         ++padded;
         // A structured binding cannot be captured before C++20's P1091, which clang 14 lacks.
@@ -128,11 +128,11 @@ TEST(Padder, OfEveryBandOfTheSheetIsInItsWindow) {
       }
       too_small += has(b, BandFlag::TuneRangeTooSmall) + has(b, BandFlag::LoadRangeTooSmall);
       EXPECT_EQ(has(b, BandFlag::TuneRangeTooSmall),
-                b.tune_padder->fit == PadderFit::range_too_small);
+                b.tune_padder->fit == PadderFit::RangeTooSmall);
       EXPECT_EQ(has(b, BandFlag::LoadRangeTooSmall),
-                b.load_padder->fit == PadderFit::range_too_small);
-      EXPECT_EQ(has(b, BandFlag::PadderNotE12), b.tune_padder->fit == PadderFit::not_e12 ||
-                                                    b.load_padder->fit == PadderFit::not_e12);
+                b.load_padder->fit == PadderFit::RangeTooSmall);
+      EXPECT_EQ(has(b, BandFlag::PadderNotE12),
+                b.tune_padder->fit == PadderFit::NotE12 || b.load_padder->fit == PadderFit::NotE12);
     }
   }
   EXPECT_EQ(padded, 4);

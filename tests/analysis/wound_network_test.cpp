@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "analysis/design_point.hpp"
 #include "analysis/network_analysis.hpp"
@@ -43,14 +45,23 @@ struct Wound {
   NetworkAnalysis a;
 };
 
-Wound wound(const Case& c) {
+// Each case's design wound; fails the calling test where a coil cannot be
+// wound or the network cannot be analysed.
+std::optional<Wound> wound(const Case& c) {
   const DesignState s = design_from(c.in, nullptr);
   WoundCoils coils;
-  if (c.l1) coils.l1 = *wind_design_coil(s, DesignCoil::L1, *c.l1);
-  if (c.l2) coils.l2 = *wind_design_coil(s, DesignCoil::L2, *c.l2);
+  for (const auto& [asked, which, into] : {std::tuple{&c.l1, DesignCoil::L1, &coils.l1},
+                                           std::tuple{&c.l2, DesignCoil::L2, &coils.l2}}) {
+    if (!*asked) continue;
+    const coil::Solved<coil::CoilReport> r = wind_design_coil(s, which, **asked);
+    EXPECT_TRUE(r) << "coil " << static_cast<int>(which);
+    if (!r) return std::nullopt;
+    *into = *r;
+  }
   const auto a = analyse_network(s, wound_network_of(s, coils));
   EXPECT_TRUE(a);
-  return {s, coils, *a};
+  if (!a) return std::nullopt;
+  return Wound{s, coils, *a};
 }
 
 // The tests' ladder of the design at f, a wound coil's resistance the coil
@@ -76,7 +87,9 @@ test::Ladder ladder_at(const Wound& w, double f) {
 TEST(WoundNetwork, EachCoilIsWoundForItsOwnInductanceAtF) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const Wound w = wound(c);
+    const std::optional<Wound> wound_case = wound(c);
+    ASSERT_TRUE(wound_case);
+    const Wound& w = *wound_case;
     for (const auto& [coil, l] : {std::pair{w.coils.l1, w.s.L1}, std::pair{w.coils.l2, w.s.L2}}) {
       if (!coil) continue;
       EXPECT_EQ(coil->l_uh, value_of(l));
@@ -89,7 +102,9 @@ TEST(WoundNetwork, EachCoilIsWoundForItsOwnInductanceAtF) {
 TEST(WoundNetwork, MatchesTheLadderWithEachWindingsResistanceAtFAndTheHarmonics) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const Wound w = wound(c);
+    const std::optional<Wound> wound_case = wound(c);
+    ASSERT_TRUE(wound_case);
+    const Wound& w = *wound_case;
     const double f = value_of(w.s.F);
     const test::Ladder at_f = ladder_at(w, f);
     const test::LongComplex z = test::anode_impedance(at_f);
@@ -109,7 +124,9 @@ TEST(WoundNetwork, MatchesTheLadderWithEachWindingsResistanceAtFAndTheHarmonics)
 TEST(WoundNetwork, ItsBandEdgesHaveAnSwrOf2OnTheLadder) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const Wound w = wound(c);
+    const std::optional<Wound> wound_case = wound(c);
+    ASSERT_TRUE(wound_case);
+    const Wound& w = *wound_case;
     // The last design's SWR at F is already above 2.
     if (&c == &kCases[2]) {
       EXPECT_FALSE(w.a.bandwidth_2to1);
@@ -126,13 +143,20 @@ TEST(WoundNetwork, ItsBandEdgesHaveAnSwrOf2OnTheLadder) {
   }
 }
 
-TEST(WoundNetwork, WithNoCoilWoundIsTheDesignsNetwork) {
+// With no coil wound both coils keep X/QI: the network is the tests' ladder
+// of the design with QI, and each coil loses its kvar over QI.
+TEST(WoundNetwork, WithNoCoilWoundBothCoilsKeepXOverQi) {
   const DesignState s = design_from({3.5L, 400, 2000, 50, 135, 60, 200}, nullptr);
-  const auto plain = analyse_network(s);
   const auto none = analyse_network(s, wound_network_of(s, {}));
-  ASSERT_TRUE(plain && none);
-  EXPECT_EQ(plain->zin, none->zin);
-  EXPECT_EQ(plain->power.l1.loss_w, none->power.l1.loss_w);
+  ASSERT_TRUE(none);
+  const test::Ladder at_f{value_of(s.F),  value_of(s.C1), value_of(s.L1), value_of(s.C2),
+                          value_of(s.L2), value_of(s.QI), value_of(s.R3)};
+  const test::LongComplex z = test::anode_impedance(at_f);
+  EXPECT_NEAR(std::abs(Complex(none->zin) - Complex(z)) / std::abs(z), 0, 1e-9);
+  EXPECT_NEAR(none->efficiency / test::efficiency(at_f), 1, 1e-9);
+  for (const PartStress& coil : {none->power.l1, none->power.l2}) {
+    EXPECT_NEAR(coil.loss_w, coil.kvar * 1000 / 200, 1e-9 * coil.loss_w);
+  }
 }
 
 TEST(WoundNetwork, ACoilTheDesignLacksCannotBeWound) {

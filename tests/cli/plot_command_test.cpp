@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/band_sheet.hpp"
 #include "analysis/build_sheet.hpp"
 #include "analysis/design_point.hpp"
 #include "analysis/sweep.hpp"
@@ -121,8 +120,10 @@ std::vector<Pixel> range_pixels(plot::Size size) {
 std::vector<Pixel> bands_pixels(plot::Size size) {
   const std::vector<analysis::Band> bands{*analysis::band_named("160"), *analysis::band_named("80"),
                                           *analysis::band_named("60")};
-  const analysis::BandSheet sheet = analysis::band_sheet(kReference, bands, /*cout_pf=*/12);
-  const plot::BarLayout l = plot::layout_of(cli::band_chart(cli::band_chart_data(sheet)), size);
+  const analysis::BuildSheet sheet =
+      analysis::build_sheet(kReference, bands, analysis::band_sheet_options(/*cout_pf=*/12));
+  const plot::BarLayout l =
+      plot::layout_of(cli::band_chart(cli::band_chart_data(sheet, "Band sheet")), size);
   const test::Run json = test::run({"bands", "400", "2000", "50", "135", "60", "200", "--cout",
                                     "12", "--only", "160,80,60", "--json"});
   const nlohmann::ordered_json row = nlohmann::ordered_json::parse(json.out)["bands"][1];
@@ -153,9 +154,10 @@ std::vector<Pixel> parts_pixels(plot::Size size) {
   options.load_pf = analysis::Span{50, 1500};
   const std::vector<analysis::Band> bands{*analysis::band_named("160"), *analysis::band_named("80"),
                                           *analysis::band_named("20")};
-  const plot::BarLayout l = plot::layout_of(
-      cli::band_chart(cli::band_chart_data(analysis::build_sheet(kReference, bands, options))),
-      size);
+  const plot::BarLayout l =
+      plot::layout_of(cli::band_chart(cli::band_chart_data(
+                          analysis::build_sheet(kReference, bands, options), "Build sheet")),
+                      size);
   const test::Run json = test::run(test::joined(args, {"--json"}));
   const nlohmann::ordered_json rows = nlohmann::ordered_json::parse(json.out)["bands"];
   EXPECT_EQ(rows[0]["band"], "160");
