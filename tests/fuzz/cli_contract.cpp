@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -127,7 +128,23 @@ std::vector<std::size_t> csv_field_counts(std::string_view text) {
   return counts;
 }
 
+// A cell that is a zero written with a minus: "-0", "-0.0", "-0e+00".
+bool negative_zero_cell(std::string_view out) {
+  for (std::size_t at = out.find("-0"); at != std::string_view::npos; at = out.find("-0", at + 1)) {
+    if (at > 0 && out[at - 1] != ',' && out[at - 1] != '\n') continue;
+    std::size_t end = at + 2;
+    while (end < out.size() && (out[end] == '0' || out[end] == '.')) ++end;
+    if (end < out.size() && out[end] == 'e') {
+      end = out.find_first_of(",\n", end);
+      if (end == std::string_view::npos) end = out.size();
+    }
+    if (end == out.size() || out[end] == ',' || out[end] == '\n') return true;
+  }
+  return false;
+}
+
 std::string csv_breach(std::string_view out) {
+  if (negative_zero_cell(out)) return "a CSV cell written -0";
   const std::vector<std::size_t> counts = csv_field_counts(out);
   if (counts.empty()) return "no CSV header";
   for (std::size_t row = 1; row < counts.size(); ++row) {
@@ -139,12 +156,68 @@ std::string csv_breach(std::string_view out) {
   return {};
 }
 
+// Every key snake_case (the panel's own names under "screen" aside) and no
+// number written -0, read as the parser reads it: without a tree, so that a
+// sweep of many rows is checked quickly.
+class JsonRules : public nlohmann::json::json_sax_t {
+ public:
+  std::string breach;
+
+  bool key(string_t& k) override {
+    const bool snake =
+        !k.empty() && k[0] >= 'a' && k[0] <= 'z' && std::all_of(k.begin(), k.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        });
+    if (!snake && screen_depth_ == 0) breach = "the JSON key '" + k + "' is not snake_case";
+    if (depth_ == 1 && k == "screen") screen_next_ = true;
+    return breach.empty();
+  }
+  bool start_object(std::size_t) override {
+    ++depth_;
+    if (screen_next_ || screen_depth_ > 0) ++screen_depth_;
+    screen_next_ = false;
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    if (screen_depth_ > 0) --screen_depth_;
+    return true;
+  }
+  bool number_float(number_float_t x, const string_t&) override {
+    if (x == 0 && std::signbit(x)) breach = "a JSON number written -0";
+    return after_value();
+  }
+  bool null() override { return after_value(); }
+  bool boolean(bool) override { return after_value(); }
+  bool number_integer(number_integer_t) override { return after_value(); }
+  bool number_unsigned(number_unsigned_t) override { return after_value(); }
+  bool string(string_t&) override { return after_value(); }
+  bool binary(binary_t&) override { return after_value(); }
+  bool start_array(std::size_t) override {
+    screen_next_ = false;
+    return true;
+  }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    breach = "not JSON, or a number in it not finite";
+    return false;
+  }
+
+ private:
+  bool after_value() {
+    screen_next_ = false;
+    return breach.empty();
+  }
+  int depth_ = 0, screen_depth_ = 0;
+  bool screen_next_ = false;
+};
+
 // JSON has no NaN or infinity, and the parser refuses a number too large for
-// a double (its error 406): a text it accepts holds finite numbers only. It
-// builds no tree, so that a sweep of many rows is checked quickly.
+// a double (its error 406): a text it accepts holds finite numbers only.
 std::string json_breach(const std::string& out) {
-  if (!nlohmann::json::accept(out)) return "not JSON, or a number in it not finite";
-  return {};
+  JsonRules rules;
+  if (!nlohmann::json::sax_parse(out, &rules) && rules.breach.empty()) return "not JSON";
+  return rules.breach;
 }
 
 std::string files_breach(const std::vector<fs::path>& files) {
