@@ -1,12 +1,12 @@
 #include "analysis/tank_fit.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
 #include "analysis/design_point.hpp"
 #include "analysis/impedance.hpp"
 #include "analysis/least_squares.hpp"
-#include "analysis/network_analysis.hpp"
 
 namespace pilnet::analysis {
 namespace {
@@ -48,15 +48,15 @@ struct Scaling {
   double value(std::size_t i, double x) const { return design[i] * std::exp(x - 1); }
 };
 
-struct Window {
-  std::vector<OutputPoint> points;
-  double z0_ohm = 50;
-};
+bool finite(Complex z) {
+  return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
 
-Window window_of(const TankSweep& sweep, const TankFitOptions& o) {
-  Window w{{}, sweep.z0_ohm};
+// The points fitted.
+TankSweep window_of(const TankSweep& sweep, const TankFitOptions& o) {
+  TankSweep w{{}, sweep.z0_ohm};
   for (const OutputPoint& p : sweep.points) {
-    if (!(p.f_mhz > 0)) continue;
+    if (!(p.f_mhz > 0) || !finite(p.s11)) continue;
     if (o.from_mhz && p.f_mhz < *o.from_mhz) continue;
     if (o.to_mhz && p.f_mhz > *o.to_mhz) continue;
     w.points.push_back(p);
@@ -65,15 +65,14 @@ Window window_of(const TankSweep& sweep, const TankFitOptions& o) {
 }
 
 // Re and Im of S11 of the values' network less the measured, point by point.
-void fill_residuals(const Network& design, double r1, const Window& w, const TankValues& v,
+void fill_residuals(const Network& design, double r1, const TankSweep& w, const TankValues& v,
                     std::span<double> r) {
   const Network n = network_with(design, v);
   for (std::size_t k = 0; k < w.points.size(); ++k) {
     const OutputPoint& p = w.points[k];
     const Complex d = reflection(output_impedance(n, p.f_mhz, r1), w.z0_ohm) - p.s11;
-    const bool computable = std::isfinite(d.real()) && std::isfinite(d.imag());
-    r[2 * k] = computable ? d.real() : kUncomputable;
-    r[2 * k + 1] = computable ? d.imag() : kUncomputable;
+    r[2 * k] = finite(d) ? d.real() : kUncomputable;
+    r[2 * k + 1] = finite(d) ? d.imag() : kUncomputable;
   }
 }
 
@@ -82,7 +81,7 @@ double rms_of(double sum_of_squares, std::size_t points) {
   return std::sqrt(sum_of_squares / static_cast<double>(points));
 }
 
-double design_rms(const Network& design, double r1, const Window& w, const TankValues& v) {
+double design_rms(const Network& design, double r1, const TankSweep& w, const TankValues& v) {
   std::vector<double> r(2 * w.points.size());
   fill_residuals(design, r1, w, v, r);
   double sum = 0;
@@ -92,6 +91,31 @@ double design_rms(const Network& design, double r1, const Window& w, const TankV
 
 bool finite_positive(double x) {
   return std::isfinite(x) && x > 0;
+}
+
+// Each value's standard error, and whether the solution determines every
+// value: a regular Jacobian and, at a minimum (where the residuals measure
+// the noise), no standard error of a logarithm at kMaxLogError or more.
+struct Spread {
+  std::vector<double> errors;
+  bool determined = true;
+};
+
+Spread spread_of(const LeastSquares& solved, const std::vector<double>& values,
+                 std::size_t residuals) {
+  const std::size_t p = values.size();
+  const double variance = solved.sum_of_squares / static_cast<double>(residuals - p);
+  Spread s;
+  s.determined = solved.rcond >= kMinJacobianRcond;
+  for (std::size_t i = 0; i < p; ++i) {
+    // The standard error of x_i is that of ln(value), and d value = value dx.
+    const double of_log = std::sqrt(variance * solved.inverse_jtj[i * p + i]);
+    s.errors.push_back(values[i] * of_log);
+    const bool noise_fixes_it = !solved.converged || of_log < kMaxLogError;
+    s.determined =
+        s.determined && noise_fixes_it && std::isfinite(s.errors[i]) && finite_positive(values[i]);
+  }
+  return s;
 }
 
 FittedTank judged(const OperatingPoint& at, const Network& design, const TankValues& values) {
@@ -115,17 +139,16 @@ TankFit fit_tank(const OperatingPoint& at, const TankSweep& measured, const Tank
   const Network design = network_of(at.design);
   fit.design = {design.c1_pf, design.l1_uh, design.c2_pf, design.l2_uh, design.qi, design.qi};
   const double r1 = value_of(at.design.R1);
-  const Window w = window_of(measured, o);
+  const TankSweep w = window_of(measured, o);
   fit.points = w.points.size();
   if (!w.points.empty()) fit.window_mhz = Span{w.points.front().f_mhz, w.points.back().f_mhz};
 
   const Scaling scaling{values_of(fit.design, o.q)};
   const std::size_t p = scaling.design.size();
-  for (const double v : scaling.design) {
-    if (!finite_positive(v) || !finite_positive(r1)) {
-      fit.flags.push_back(FitFlag::Undetermined);
-      return fit;
-    }
+  const auto positive = [](double v) { return finite_positive(v); };
+  if (!std::all_of(scaling.design.begin(), scaling.design.end(), positive) || !positive(r1)) {
+    fit.flags.push_back(FitFlag::Undetermined);
+    return fit;
   }
   const std::size_t residuals = 2 * w.points.size();
   if (residuals <= p) {
@@ -137,40 +160,27 @@ TankFit fit_tank(const OperatingPoint& at, const TankSweep& measured, const Tank
   const auto values_at = [&](std::span<const double> x) {
     std::vector<double> v(p);
     for (std::size_t i = 0; i < p; ++i) v[i] = scaling.value(i, x[i]);
-    return tank_values(v, o.q);
+    return v;
   };
   const Residuals residual_fn = [&](std::span<const double> x, std::span<double> r) {
-    fill_residuals(design, r1, w, values_at(x), r);
+    fill_residuals(design, r1, w, tank_values(values_at(x), o.q), r);
   };
   LeastSquaresOptions lso;
   lso.max_iterations = o.max_iterations;
   const LeastSquares solved =
       least_squares(residual_fn, std::vector<double>(p, 1.0), residuals, lso);
 
-  const TankValues values = values_at(solved.x);
-  const double variance = solved.sum_of_squares / static_cast<double>(residuals - p);
-  std::vector<double> errors(p);
-  bool determined = solved.rcond >= kMinJacobianRcond;
-  const std::vector<double> fitted_values = values_of(values, o.q);
-  for (std::size_t i = 0; i < p; ++i) {
-    // The standard error of x_i is that of ln(value), and d value = value dx.
-    const double of_log = std::sqrt(variance * solved.inverse_jtj[i * p + i]);
-    errors[i] = fitted_values[i] * of_log;
-    // Only at a minimum do the residuals measure the noise.
-    const bool noise_fixes_it = !solved.converged || of_log < kMaxLogError;
-    determined = determined && noise_fixes_it && std::isfinite(errors[i]) &&
-                 finite_positive(fitted_values[i]);
-  }
+  const std::vector<double> values = values_at(solved.x);
+  const Spread spread = spread_of(solved, values, residuals);
   if (!solved.converged) fit.flags.push_back(FitFlag::NotConverged);
-  if (!determined) fit.flags.push_back(FitFlag::Undetermined);
+  if (!spread.determined) fit.flags.push_back(FitFlag::Undetermined);
   if (!fit.flags.empty()) return fit;
 
-  FittedTank t = judged(at, design, values);
-  const std::vector<double> start = values_of(fit.design, o.q);
+  FittedTank t = judged(at, design, tank_values(values, o.q));
   std::vector<double> ratio(p);
-  for (std::size_t i = 0; i < p; ++i) ratio[i] = fitted_values[i] / start[i];
+  for (std::size_t i = 0; i < p; ++i) ratio[i] = values[i] / scaling.design[i];
   t.ratio = tank_values(ratio, o.q);
-  t.std_error = tank_values(errors, o.q);
+  t.std_error = tank_values(spread.errors, o.q);
   t.residual_rms = rms_of(solved.sum_of_squares, w.points.size());
   t.iterations = solved.iterations;
   fit.fitted = t;

@@ -48,7 +48,8 @@ struct TankSweep {
 struct TankFitOptions {
   QFit q = QFit::One;
   // The window of the sweep fitted, both ends included; the whole sweep
-  // without. Points at 0 Hz are never fitted.
+  // without. Points at 0 Hz, and any whose S11 is not finite, are never
+  // fitted.
   std::optional<double> from_mhz, to_mhz;
   std::size_t max_iterations = 200;
 };
