@@ -31,8 +31,9 @@ Complex parallel(Complex a, Complex b) {
 
 Elements elements_at(const Network& n, double f_mhz) {
   const double w = omega_of(f_mhz);
-  return {capacitor(w, n.c1_pf), coil(f_mhz, n.l1_uh, n.r_l1, n.wound_l1, n.qi),
-          capacitor(w, n.c2_pf), coil(f_mhz, n.l2_uh, n.r_l2, n.wound_l2, n.qi), n.load};
+  return {capacitor(w, n.c1_pf), coil(f_mhz, n.l1_uh, n.r_l1, n.wound_l1, n.q_l1.value_or(n.qi)),
+          capacitor(w, n.c2_pf), coil(f_mhz, n.l2_uh, n.r_l2, n.wound_l2, n.q_l2.value_or(n.qi)),
+          n.load};
 }
 
 Solution solve(const Network& n, double f_mhz) {

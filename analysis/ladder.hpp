@@ -6,8 +6,9 @@
 //
 // Units are the model's: MHz, pF, uH, ohms. Each coil has a series loss
 // resistance equal to its reactance at the analysed frequency divided by QI
-// (QI held constant over frequency), unless a fixed loss is given or the coil
-// is wound as a real winding (analysis/winding_loss.hpp).
+// (QI held constant over frequency), or by the coil's own Q where it has one,
+// unless a fixed loss is given or the coil is wound as a real winding
+// (analysis/winding_loss.hpp).
 #pragma once
 
 #include <complex>
@@ -26,6 +27,10 @@ struct Network {
   double l2_uh = 0;
   Complex load{50, 0};  // external load, ohms
   double qi = 200;      // intrinsic coil Q
+  // A coil's own Q in place of qi, where the two differ (as a fit to a
+  // measured tank may find them).
+  std::optional<double> q_l1;
+  std::optional<double> q_l2;
   // Loss resistances fixed at one frequency (as a SPICE netlist holds them);
   // when absent, X/QI at the frequency analysed.
   std::optional<double> r_l1;

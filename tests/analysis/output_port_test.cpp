@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "analysis/design_point.hpp"
 #include "model/design_inputs.hpp"
@@ -47,6 +48,26 @@ TEST(OutputPort, S11MatchesTheChainMatrixTerminatedAtTheAnode) {
       EXPECT_NEAR(got[i].s11.real(), static_cast<double>(g.real()), 1e-9);
       EXPECT_NEAR(got[i].s11.imag(), static_cast<double>(g.imag()), 1e-9);
     }
+  }
+}
+
+// Each coil with its own Q: the loss X / Q of each at every frequency.
+TEST(OutputPort, EachCoilsOwnQ) {
+  const DesignState s = design_from(kCases[0].in, nullptr);
+  Network n = network_of(s);
+  n.q_l1 = 150;
+  n.q_l2 = 300;
+  const double r1 = value_of(s.R1);
+  for (const double f : {2.5, 3.5, 7.0}) {
+    SCOPED_TRACE(f);
+    const long double w = 2 * std::numbers::pi_v<long double> * f * 1e6L;
+    test::Ladder l = ladder_of(n, f);
+    l.r_l1 = w * n.l1_uh * 1e-6L / 150;
+    l.r_l2 = w * n.l2_uh * 1e-6L / 300;
+    const test::LongComplex want = test::output_impedance(l, r1);
+    const Complex got = output_impedance(n, f, r1);
+    EXPECT_NEAR(got.real(), static_cast<double>(want.real()), 1e-9 * std::abs(got));
+    EXPECT_NEAR(got.imag(), static_cast<double>(want.imag()), 1e-9 * std::abs(got));
   }
 }
 
