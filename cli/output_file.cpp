@@ -7,18 +7,18 @@ namespace pilnet::cli {
 
 bool file_written(const plot::FileWrite& result, const std::string& path, Streams io) {
   switch (result.status) {
-    case plot::Status::done:
+    case plot::Status::Done:
       return true;
-    case plot::Status::drawing_failed:
+    case plot::Status::DrawingFailed:
       io.err << "pilnet: the picture for " << echoed(path) << " could not be drawn\n";
       io.code = kExitInternal;
       return false;
-    case plot::Status::cannot_write:
+    case plot::Status::CannotWrite:
       io.err << "pilnet: cannot write " << echoed(path) << ": " << result.error.message() << '\n';
       io.code = kExitOutput;
       return false;
-    case plot::Status::unknown_format:
-    case plot::Status::size_not_allowed:
+    case plot::Status::UnknownFormat:
+    case plot::Status::SizeNotAllowed:
       break;
   }
   // The options refuse these before anything is computed.

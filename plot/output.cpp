@@ -25,9 +25,9 @@ std::string extension_of(std::string_view file_name) {
 std::optional<Format> format_of(std::string_view file_name) {
   const std::string extension = extension_of(file_name);
   static constexpr std::array<std::pair<std::string_view, Format>, 3> kExtensions{{
-      {"svg", Format::svg},
-      {"png", Format::png},
-      {"pdf", Format::pdf},
+      {"svg", Format::Svg},
+      {"png", Format::Png},
+      {"pdf", Format::Pdf},
   }};
   for (const auto& [name, format] : kExtensions) {
     if (extension == name) return format;
@@ -53,7 +53,7 @@ std::error_code last_error() {
 FileWrite write_bytes(const std::string& path, std::string_view bytes) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return {Status::cannot_write, last_error()};
+  if (file == nullptr) return {Status::CannotWrite, last_error()};
   std::error_code error;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = last_error();
   // A full disk often shows only when the buffer is flushed on close.
@@ -65,7 +65,7 @@ FileWrite write_bytes(const std::string& path, std::string_view bytes) {
         std::filesystem::file_type::regular) {
       std::filesystem::remove(path, ignored);
     }
-    return {Status::cannot_write, error};
+    return {Status::CannotWrite, error};
   }
   return {};
 }

@@ -8,7 +8,7 @@
 
 namespace pilnet::plot {
 
-enum class Format { svg, png, pdf };
+enum class Format { Svg, Png, Pdf };
 
 // A file name's extension after its last dot, in lower case ("PNG" of
 // "a/b.PNG"); empty where the name's last part has no dot.
@@ -33,22 +33,22 @@ inline constexpr Size kLargestSize{4096, 4096};
 bool size_allowed(Size size);
 
 enum class Status {
-  done,
-  unknown_format,    // the file name's extension is none of the three
-  size_not_allowed,  // outside kSmallestSize..kLargestSize
-  drawing_failed,    // cairo could not draw or encode the picture
-  cannot_write,      // the file could not be opened or written
+  Done,
+  UnknownFormat,   // the file name's extension is none of the three
+  SizeNotAllowed,  // outside kSmallestSize..kLargestSize
+  DrawingFailed,   // cairo could not draw or encode the picture
+  CannotWrite,     // the file could not be opened or written
 };
 
-// A picture drawn in memory: the whole file's bytes when status is done.
+// A picture drawn in memory: the whole file's bytes when status is Done.
 struct Rendering {
-  Status status = Status::done;
+  Status status = Status::Done;
   std::string bytes;
 };
 
-// The result of writing a picture to a file; error says why for cannot_write.
+// The result of writing a picture to a file; error says why for CannotWrite.
 struct FileWrite {
-  Status status = Status::done;
+  Status status = Status::Done;
   std::error_code error;
 };
 

@@ -13,9 +13,9 @@ Rendering render_chart(const Chart& chart, Format format, Size size) {
 template <class Chart>
 FileWrite write_chart(const Chart& chart, const std::string& path, Size size) {
   const auto format = format_of(path);
-  if (!format) return {Status::unknown_format, {}};
+  if (!format) return {Status::UnknownFormat, {}};
   const Rendering r = render_chart(chart, *format, size);
-  if (r.status != Status::done) return {r.status, {}};
+  if (r.status != Status::Done) return {r.status, {}};
   return write_bytes(path, r.bytes);
 }
 

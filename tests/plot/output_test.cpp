@@ -25,8 +25,8 @@ TEST(Output, FormatFromTheExtension) {
     std::optional<Format> format;
   };
   const Case cases[] = {
-      {"sweep.svg", Format::svg},  {"out/range.png", Format::png},
-      {"BANDS.PDF", Format::pdf},  {"a.b.Png", Format::png},
+      {"sweep.svg", Format::Svg},  {"out/range.png", Format::Png},
+      {"BANDS.PDF", Format::Pdf},  {"a.b.Png", Format::Png},
       {"sweep.jpg", std::nullopt}, {"sweep", std::nullopt},
       {"png", std::nullopt},       {"sweep.", std::nullopt},
       {"x.png.txt", std::nullopt}, {"plots.svg/sweep", std::nullopt},
@@ -45,7 +45,7 @@ TEST(Output, SizesAllowed) {
   for (const Size s : {Size{299, 600}, Size{900, 199}, Size{4097, 600}, Size{900, 4097}, Size{0, 0},
                        Size{-900, 600}}) {
     EXPECT_FALSE(size_allowed(s)) << s.width << "x" << s.height;
-    EXPECT_EQ(render(test::stacked_fixture(), Format::png, s).status, Status::size_not_allowed);
+    EXPECT_EQ(render(test::stacked_fixture(), Format::Png, s).status, Status::SizeNotAllowed);
   }
 }
 
@@ -66,10 +66,10 @@ TEST_F(FileWriting, TheFileHoldsThePicture) {
     return bytes.str();
   };
   for (const char* name : {"c.svg", "c.png", "c.pdf"}) {
-    ASSERT_EQ(write_file(test::bars_fixture(), at(name).string(), size).status, Status::done)
+    ASSERT_EQ(write_file(test::bars_fixture(), at(name).string(), size).status, Status::Done)
         << name;
   }
-  EXPECT_TRUE(read("c.png") == render(test::bars_fixture(), Format::png, size).bytes);
+  EXPECT_TRUE(read("c.png") == render(test::bars_fixture(), Format::Png, size).bytes);
   const test::SvgRoot svg = test::parse_svg(read("c.svg"));
   EXPECT_EQ(svg.error, "");
   EXPECT_EQ(svg.width, "640px");
@@ -78,19 +78,19 @@ TEST_F(FileWriting, TheFileHoldsThePicture) {
 
 TEST_F(FileWriting, RefusedRequestsWriteNothing) {
   EXPECT_EQ(write_file(test::stacked_fixture(), at("sweep.gif").string()).status,
-            Status::unknown_format);
+            Status::UnknownFormat);
   EXPECT_EQ(write_file(test::stacked_fixture(), at("sweep.png").string(), {100, 100}).status,
-            Status::size_not_allowed);
+            Status::SizeNotAllowed);
   EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
 TEST_F(FileWriting, AnUnwritablePathSaysWhy) {
   const FileWrite missing = write_file(test::smith_fixture(), at("no/such/dir/range.svg").string());
-  EXPECT_EQ(missing.status, Status::cannot_write);
+  EXPECT_EQ(missing.status, Status::CannotWrite);
   EXPECT_EQ(missing.error, std::errc::no_such_file_or_directory);
   fs::create_directory(at("taken.pdf"));
   const FileWrite taken = write_file(test::smith_fixture(), at("taken.pdf").string());
-  EXPECT_EQ(taken.status, Status::cannot_write);
+  EXPECT_EQ(taken.status, Status::CannotWrite);
   EXPECT_EQ(taken.error, std::errc::is_a_directory);
   EXPECT_TRUE(fs::is_directory(at("taken.pdf")));
 }
@@ -101,7 +101,7 @@ TEST_F(FileWriting, AFullDiskIsReportedAndTheDeviceLeftAlone) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   fs::create_symlink("/dev/full", at("full.png"));
   const FileWrite w = write_file(test::stacked_fixture(), at("full.png").string());
-  EXPECT_EQ(w.status, Status::cannot_write);
+  EXPECT_EQ(w.status, Status::CannotWrite);
   EXPECT_EQ(w.error, std::errc::no_space_on_device);
   EXPECT_TRUE(fs::is_symlink(at("full.png")));
   EXPECT_TRUE(fs::exists("/dev/full"));
