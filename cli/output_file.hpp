@@ -5,16 +5,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/streams.hpp"
-#include "plot/output.hpp"
 
 namespace pilnet::cli {
 
-// True when the file was written. Otherwise one line on err says why
-// ("pilnet: cannot write 'x.png': Permission denied"), the code is set to
-// kExitOutput (kExitInternal for a picture cairo could not draw) and the
-// result is false.
-bool file_written(const plot::FileWrite& result, const std::string& path, Streams io);
+// Writes bytes as the whole file at path (formats/write_file.hpp): a failure
+// leaves what was there as it was. True when the file was written. Otherwise
+// one line on err says why ("pilnet: cannot write 'x.png': Permission
+// denied"), the code is set to kExitOutput and the result is false.
+bool file_written(const std::string& path, std::string_view bytes, Streams io);
 
 }  // namespace pilnet::cli

@@ -1,9 +1,14 @@
 #include "cli/plot_option.hpp"
 
 #include <CLI/App.hpp>
+#include <array>
+#include <utility>
 
 #include "cli/echoed_word.hpp"
+#include "cli/exit_codes.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/output_file.hpp"
+#include "formats/file_name.hpp"
 
 namespace pilnet::cli {
 namespace {
@@ -13,7 +18,7 @@ std::string size_text(plot::Size size) {
 }
 
 std::string plot_file_problem(const std::string& path) {
-  if (plot::format_of(path)) return {};
+  if (picture_format_of(path)) return {};
   return echoed(path) + " does not end in .svg, .png or .pdf";
 }
 
@@ -24,6 +29,19 @@ std::string plot_size_problem(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<plot::Format> picture_format_of(std::string_view file_name) {
+  static constexpr std::array<std::pair<std::string_view, plot::Format>, 3> kExtensions{{
+      {"svg", plot::Format::Svg},
+      {"png", plot::Format::Png},
+      {"pdf", plot::Format::Pdf},
+  }};
+  const std::string extension = formats::extension_of(file_name);
+  for (const auto& [name, format] : kExtensions) {
+    if (extension == name) return format;
+  }
+  return std::nullopt;
+}
 
 std::optional<plot::Size> plot_size_of(const std::string& text) {
   const std::size_t x = text.find('x');
@@ -51,6 +69,26 @@ PlotOption::PlotOption(CLI::App& command, const std::string& what) {
       ->type_name("WxH")
       ->check(CLI::Validator(plot_size_problem, ""))
       ->needs(plot);
+}
+
+bool PlotOption::written(const plot::Rendering& picture, Streams io) const {
+  switch (picture.status) {
+    case plot::Status::Done:
+      return file_written(path_, picture.bytes, io);
+    case plot::Status::DrawingFailed:
+      io.err << "pilnet: the picture for " << echoed(path_) << " could not be drawn\n";
+      io.code = kExitInternal;
+      return false;
+    case plot::Status::SizeNotAllowed:
+      break;
+  }
+  return unchecked(io);
+}
+
+bool PlotOption::unchecked(Streams io) const {
+  io.err << "pilnet: " << echoed(path_) << " was not checked before it was written\n";
+  io.code = kExitInternal;
+  return false;
 }
 
 plot::Size PlotOption::size() const {

@@ -5,8 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "cli/output_file.hpp"
 #include "cli/streams.hpp"
 #include "plot/output.hpp"
 #include "plot/render.hpp"
@@ -16,6 +16,10 @@ class App;
 }
 
 namespace pilnet::cli {
+
+// The format a file name asks for by its extension (.svg, .png, .pdf, in any
+// letter case); none for any other name.
+std::optional<plot::Format> picture_format_of(std::string_view file_name);
 
 // "900x600" as a size; none unless it is two whole numbers in decimal digits
 // joined by an x, within the sizes the plot layer draws.
@@ -33,14 +37,20 @@ class PlotOption {
   bool given() const { return !path_.empty(); }
 
   // Draws the chart into the file; false, with the reason said and the code
-  // set, when it could not be written.
+  // set, when it could not be drawn or written.
   template <class Chart>
   bool write(const Chart& chart, Streams io) const {
-    return file_written(plot::write_file(chart, path_, size()), path_, io);
+    const std::optional<plot::Format> format = picture_format_of(path_);
+    if (!format) return unchecked(io);
+    return written(plot::render(chart, *format, size()), io);
   }
 
  private:
   plot::Size size() const;
+  bool written(const plot::Rendering& picture, Streams io) const;
+  // The options refuse a file name or a size the plot layer cannot take
+  // before anything is computed: one that arrives here is a fault of ours.
+  bool unchecked(Streams io) const;
 
   std::string path_;
   std::string size_;

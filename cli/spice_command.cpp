@@ -27,7 +27,7 @@ void add_spice(CLI::App& command, Streams io) {
     if (args->range.given()) steps = args->range.resolve(analysis::value_of(at.design.F));
     if (stopped_without_network(at.design, io, "to write")) return;
     args->inputs.write_limit_notes(io.err, at.limits);
-    io.out << spice_netlist(spice_deck(at, steps));
+    io.out << formats::spice_netlist(spice_deck(at, steps));
   });
 }
 

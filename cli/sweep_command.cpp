@@ -54,9 +54,9 @@ void add_sweep(CLI::App& command, Streams io) {
         analysis::sweep_design(at, steps.from_mhz, steps.to_mhz, steps.points);
     if (args->plot.given() && !args->plot.write(sweep_chart(sweep), io)) return;
     if (!args->touchstone.empty() &&
-        !file_written(
-            plot::write_bytes(args->touchstone, touchstone_text(analysis::output_sweep(sweep))),
-            args->touchstone, io)) {
+        !file_written(args->touchstone,
+                      formats::touchstone_text(touchstone_file(analysis::output_sweep(sweep))),
+                      io)) {
       return;
     }
     write_sweep(io.out, sweep, format);

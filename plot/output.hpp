@@ -1,22 +1,11 @@
-// What a picture is written as: its format, its size, and how the writing went.
+// What a picture is drawn as: its format, its size, and how the drawing went.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 
 namespace pilnet::plot {
 
 enum class Format { Svg, Png, Pdf };
-
-// A file name's extension after its last dot, in lower case ("PNG" of
-// "a/b.PNG"); empty where the name's last part has no dot.
-std::string extension_of(std::string_view file_name);
-
-// The format a file name asks for by its extension (.svg, .png, .pdf, in any
-// letter case); none for any other name.
-std::optional<Format> format_of(std::string_view file_name);
 
 // A picture's size in pixels. A PDF page is drawn at 72 dpi: one pixel is one
 // point.
@@ -30,14 +19,15 @@ inline constexpr Size kDefaultSize{};
 inline constexpr Size kSmallestSize{300, 200};
 inline constexpr Size kLargestSize{4096, 4096};
 
-bool size_allowed(Size size);
+constexpr bool size_allowed(Size size) {
+  return size.width >= kSmallestSize.width && size.width <= kLargestSize.width &&
+         size.height >= kSmallestSize.height && size.height <= kLargestSize.height;
+}
 
 enum class Status {
   Done,
-  UnknownFormat,   // the file name's extension is none of the three
   SizeNotAllowed,  // outside kSmallestSize..kLargestSize
   DrawingFailed,   // cairo could not draw or encode the picture
-  CannotWrite,     // the file could not be opened or written
 };
 
 // A picture drawn in memory: the whole file's bytes when status is Done.
@@ -45,15 +35,5 @@ struct Rendering {
   Status status = Status::Done;
   std::string bytes;
 };
-
-// The result of writing a picture to a file; error says why for CannotWrite.
-struct FileWrite {
-  Status status = Status::Done;
-  std::error_code error;
-};
-
-// Writes bytes to the file at path, replacing it. A file that cannot be written
-// to the end is removed rather than left cut short.
-FileWrite write_bytes(const std::string& path, std::string_view bytes);
 
 }  // namespace pilnet::plot

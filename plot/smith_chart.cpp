@@ -104,11 +104,6 @@ void draw_grid_labels(Canvas& canvas, const SmithChart& chart, const SmithDisc& 
 
 }  // namespace
 
-Reflection reflection(std::complex<double> z) {
-  if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return 1;
-  return (z - 1.0) / (z + 1.0);
-}
-
 double smith_rim_margin(Canvas& canvas, const Measures& m) {
   return 2 * m.gap + canvas.text_width("\u2212j0.5", m.tick);
 }
