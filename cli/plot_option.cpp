@@ -71,6 +71,15 @@ PlotOption::PlotOption(CLI::App& command, const std::string& what) {
       ->needs(plot);
 }
 
+const plot::Drawing* PlotOption::drawing_of(Streams io) const {
+  const plot::DrawingLoad load = io.drawing.load();
+  if (load.drawing == nullptr) {
+    io.err << "pilnet: cannot draw " << echoed(path_) << ": " << load.problem << '\n';
+    io.code = kExitNoDrawing;
+  }
+  return load.drawing;
+}
+
 bool PlotOption::written(const plot::Rendering& picture, Streams io) const {
   switch (picture.status) {
     case plot::Status::Done:

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "cli/streams.hpp"
+#include "plot/drawing.hpp"
 #include "plot/output.hpp"
-#include "plot/render.hpp"
 
 namespace CLI {
 class App;
@@ -36,17 +36,21 @@ class PlotOption {
 
   bool given() const { return !path_.empty(); }
 
-  // Draws the chart into the file; false, with the reason said and the code
-  // set, when it could not be drawn or written.
+  // Draws the chart into the file with io's drawing; false, with the reason
+  // said and the code set, when there is no drawing (kExitNoDrawing) or the
+  // picture could not be drawn or written.
   template <class Chart>
   bool write(const Chart& chart, Streams io) const {
     const std::optional<plot::Format> format = picture_format_of(path_);
     if (!format) return unchecked(io);
-    return written(plot::render(chart, *format, size()), io);
+    const plot::Drawing* drawing = drawing_of(io);
+    if (drawing == nullptr) return false;
+    return written(plot::render(*drawing, chart, *format, size()), io);
   }
 
  private:
   plot::Size size() const;
+  const plot::Drawing* drawing_of(Streams io) const;
   bool written(const plot::Rendering& picture, Streams io) const;
   // The options refuse a file name or a size the plot layer cannot take
   // before anything is computed: one that arrives here is a fault of ours.

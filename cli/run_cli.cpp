@@ -53,9 +53,10 @@ std::vector<std::string> with_negative_fractions_spelt_out(int argc, const char*
   return args;
 }
 
-int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                  plot::DrawingSource& drawing) {
   int code = kExitDone;
-  const Streams io{out, err, code};
+  const Streams io{out, err, code, drawing};
   CLI::App app(
       "pilnet designs the Pi-L output network of an RF power amplifier. Without arguments it "
       "runs full screen; with a command it reports on standard output.",
@@ -115,8 +116,9 @@ int parse_and_run(int argc, const char* const* argv, std::ostream& out, std::ost
 
 }  // namespace
 
-int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  const int code = parse_and_run(argc, argv, out, err);
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            plot::DrawingSource& drawing) {
+  const int code = parse_and_run(argc, argv, out, err, drawing);
   // A report lost on a full disk or a closed pipe must not pass for done.
   if (code == 0 && !out.flush()) {
     err << "pilnet: the output could not be written\n";

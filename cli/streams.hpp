@@ -1,7 +1,11 @@
-// Where a command writes: its result, and its messages.
+// Where a command writes: its result, its messages, and its pictures.
 #pragma once
 
 #include <ostream>
+
+namespace pilnet::plot {
+class DrawingSource;
+}
 
 namespace pilnet::cli {
 
@@ -9,6 +13,9 @@ struct Streams {
   std::ostream& out;  // the result only, so that it can be piped
   std::ostream& err;  // usage errors and notes, one line each, each starting "pilnet: "
   int& code;          // the exit code, for a command that cannot give what it was asked
+  // What draws a picture: the module the program loads when it first draws,
+  // or the plot layer linked in.
+  plot::DrawingSource& drawing;
 };
 
 }  // namespace pilnet::cli

@@ -20,7 +20,7 @@ set(allowed_analysis model coil)
 set(allowed_plot "")
 set(allowed_formats "")
 set(allowed_cli analysis coil formats plot screens console model)
-set(allowed_app cli screens console model)
+set(allowed_app cli plot screens console model)
 set(layers model coil console screens analysis formats plot cli app)
 
 set(violations 0)
