@@ -11,13 +11,15 @@
 #include "console/console.hpp"
 #include "console/ncurses_terminal.hpp"
 #include "console/program_end.hpp"
+#include "plot/drawing_module.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // ncurses keeps a few allocations to the end by design: the tree in which it
 // caches parsed terminfo strings, and the screen set up for a terminal type it
-// then rejects. They are not ours to free; the leak checker is told so.
+// then rejects; so does fontconfig, for the fonts cairo looked up in a
+// picture. They are not ours to free; the leak checker is told so.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libtinfo.so\nleak:libncursesw.so\nleak:tsearch\n";
+  return "leak:libtinfo.so\nleak:libncursesw.so\nleak:tsearch\nleak:libfontconfig.so\n";
 }
 // Quietly: standard error carries the program's own messages.
 extern "C" const char* __lsan_default_options() {
@@ -26,10 +28,11 @@ extern "C" const char* __lsan_default_options() {
 #endif
 
 // With arguments, a command that reports on standard output; the terminal is
-// never touched.
+// never touched. The drawing module is loaded only by a command that draws.
 int run_command(int argc, char** argv) {
   try {
-    return pilnet::cli::run_cli(argc, argv, std::cout, std::cerr);
+    pilnet::plot::DrawingModule drawing(pilnet::plot::drawing_module_paths(), PILNET_VERSION);
+    return pilnet::cli::run_cli(argc, argv, std::cout, std::cerr, drawing);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pilnet: %s\n", e.what());
   } catch (...) {

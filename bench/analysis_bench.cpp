@@ -11,6 +11,7 @@
 #include "cli/run_cli.hpp"
 #include "cli/sweep/sweep_output.hpp"
 #include "model/operating_point.hpp"
+#include "plot/linked_drawing.hpp"
 
 namespace pilnet {
 namespace {
@@ -35,9 +36,10 @@ BENCHMARK(BM_Sweep100000Points)->Unit(benchmark::kMillisecond);
 void BM_DesignJsonCommand(benchmark::State& state) {
   const char* argv[] = {"pilnet", "design", "3.5", "400", "2000",
                         "50",     "135",    "60",  "200", "--json"};
+  plot::LinkedDrawing drawing;
   for (auto _ : state) {
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(cli::run_cli(10, argv, out, err));
+    benchmark::DoNotOptimize(cli::run_cli(10, argv, out, err, drawing));
   }
 }
 BENCHMARK(BM_DesignJsonCommand)->Unit(benchmark::kMicrosecond);

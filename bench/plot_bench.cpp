@@ -52,9 +52,9 @@ void BM_SweepChart(benchmark::State& state, plot::Format format) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK_CAPTURE(BM_SweepChart, png, plot::Format::png)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SweepChart, svg, plot::Format::svg)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SweepChart, pdf, plot::Format::pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SweepChart, png, plot::Format::Png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SweepChart, svg, plot::Format::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SweepChart, pdf, plot::Format::Pdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pilnet

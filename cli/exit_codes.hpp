@@ -20,6 +20,10 @@ inline constexpr int kExitUsage = 2;
 // A command other than design asked for a design without a network: the
 // explanation on standard error, nothing on standard output.
 inline constexpr int kExitNoNetwork = 3;
+// A picture was asked for and the drawing module is missing or cannot be
+// loaded (sysexits' EX_UNAVAILABLE): one line on standard error, nothing on
+// standard output.
+inline constexpr int kExitNoDrawing = 69;
 // An unexpected internal error (sysexits' EX_SOFTWARE), said on standard error.
 inline constexpr int kExitInternal = 70;
 // A command's output could not be written (sysexits' EX_IOERR).
@@ -32,8 +36,8 @@ inline constexpr int kExitTerminated = pilnet::kExitBySignal + SIGTERM;  // 143
 inline constexpr int kExitBreak = pilnet::kExitBreak;  // 255
 
 // Every code above: pilnet ends with no other.
-inline constexpr std::array<int, 9> kExitCodes{kExitDone,      kExitNoTerminal, kExitUsage,
-                                               kExitNoNetwork, kExitInternal,   kExitOutput,
-                                               kExitHangUp,    kExitTerminated, kExitBreak};
+inline constexpr std::array<int, 10> kExitCodes{
+    kExitDone,     kExitNoTerminal, kExitUsage,  kExitNoNetwork,  kExitNoDrawing,
+    kExitInternal, kExitOutput,     kExitHangUp, kExitTerminated, kExitBreak};
 
 }  // namespace pilnet::cli

@@ -71,9 +71,10 @@ int parse_and_run(std::span<const std::string> words, Streams io) {
 
 }  // namespace
 
-int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            plot::DrawingSource& drawing) {
   const std::vector<std::string> words(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
-  const int code = parse_and_run(words, {out, err});
+  const int code = parse_and_run(words, {out, err, drawing});
   // A report lost on a full disk or a closed pipe must not pass for done.
   if (code == kExitDone && !out.flush()) {
     err << "pilnet: the output could not be written\n";

@@ -12,12 +12,12 @@ Rect text_bounds(Canvas& canvas, std::string_view text, Point at, const TextStyl
                  Align across, Align down) {
   const double w = canvas.text_width(text, style);
   const double h = (kCapHeight + kDescent) * style.size;
-  const double left = across == Align::start    ? at.x
-                      : across == Align::centre ? at.x - w / 2
+  const double left = across == Align::Start    ? at.x
+                      : across == Align::Centre ? at.x - w / 2
                                                 : at.x - w;
   const double cap = kCapHeight * style.size;
-  const double top = down == Align::start    ? at.y
-                     : down == Align::centre ? at.y - cap / 2
+  const double top = down == Align::Start    ? at.y
+                     : down == Align::Centre ? at.y - cap / 2
                                              : at.y - h;
   return {left, top, w, h};
 }

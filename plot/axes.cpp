@@ -38,7 +38,7 @@ void draw_x_ticks(Canvas& canvas, const Frame& frame, const Measures& m) {
   for (const Tick& t : frame.x.ticks.major) {
     const double x = frame.x.to_pixel(t.value);
     canvas.line({x, y}, {x, y + tick_length(m)}, kInk, m.thin);
-    canvas.text(t.label, {x, y + tick_length(m) + m.gap}, m.tick, Align::centre, Align::start);
+    canvas.text(t.label, {x, y + tick_length(m) + m.gap}, m.tick, Align::Centre, Align::Start);
   }
 }
 
@@ -49,17 +49,17 @@ double x_axis_depth(const Measures& m) {
 
 void draw_x_title(Canvas& canvas, const Frame& frame, const std::string& title, const Measures& m) {
   canvas.text(title, {frame.area.centre_x(), frame.area.bottom() + x_axis_depth(m)},
-              fitted(canvas, title, m.label, frame.area.width), Align::centre, Align::end);
+              fitted(canvas, title, m.label, frame.area.width), Align::Centre, Align::End);
 }
 
 void draw_y_ticks(Canvas& canvas, const Scale& y, const Rect& area, Side side, const Measures& m) {
-  const double edge = side == Side::left ? area.left : area.right();
-  const double out = side == Side::left ? -1 : 1;
+  const double edge = side == Side::Left ? area.left : area.right();
+  const double out = side == Side::Left ? -1 : 1;
   for (const Tick& t : y.ticks.major) {
     const double py = y.to_pixel(t.value);
     canvas.line({edge, py}, {edge + out * tick_length(m), py}, kInk, m.thin);
     canvas.text(t.label, {edge + out * (tick_length(m) + m.gap), py}, m.tick,
-                side == Side::left ? Align::end : Align::start, Align::centre);
+                side == Side::Left ? Align::End : Align::Start, Align::Centre);
   }
 }
 
@@ -72,11 +72,11 @@ void draw_y_title(Canvas& canvas, const Rect& area, Side side, double label_widt
   const double offset = y_axis_width(label_width, m);
   const TextStyle style = fitted(canvas, title, m.label, area.height);
   // Upright text reads bottom to top; its top faces left.
-  if (side == Side::left) {
-    canvas.text(title, {area.left - offset, area.centre_y()}, style, Align::centre, Align::start,
+  if (side == Side::Left) {
+    canvas.text(title, {area.left - offset, area.centre_y()}, style, Align::Centre, Align::Start,
                 true);
   } else {
-    canvas.text(title, {area.right() + offset, area.centre_y()}, style, Align::centre, Align::end,
+    canvas.text(title, {area.right() + offset, area.centre_y()}, style, Align::Centre, Align::End,
                 true);
   }
 }

@@ -10,7 +10,7 @@
 
 namespace pilnet::plot {
 
-enum class Side { left, right };
+enum class Side { Left, Right };
 
 // Grid lines at the ticks of both axes, minor ones lighter, under the data.
 void draw_grid(Canvas& canvas, const Frame& frame, const Measures& m);

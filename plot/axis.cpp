@@ -16,17 +16,17 @@ constexpr double kNarrowest = 1e-12;
 constexpr double kLeastSpan = 1e-200;
 
 bool usable(double v, AxisType type) {
-  return std::isfinite(v) && (type == AxisType::linear || v > 0);
+  return std::isfinite(v) && (type == AxisType::Linear || v > 0);
 }
 
 double within_reach(double v, AxisType type) {
-  return std::clamp(v, type == AxisType::log ? 1 / kFarthest : -kFarthest, kFarthest);
+  return std::clamp(v, type == AxisType::Log ? 1 / kFarthest : -kFarthest, kFarthest);
 }
 
 // The ticks of a settled range, thinning a fixed step by doubling it until
 // neighbouring labels keep min_gap apart.
 Ticks ticks_of(const Axis& axis, double lo, double hi, double length, double min_gap) {
-  if (axis.type == AxisType::log) return log_ticks(lo, hi, length, min_gap);
+  if (axis.type == AxisType::Log) return log_ticks(lo, hi, length, min_gap);
   if (axis.step && std::isfinite(*axis.step) && *axis.step > 0) {
     double step = *axis.step;
     while (step * length / (hi - lo) < min_gap && step < hi - lo) step *= 2;
@@ -36,14 +36,14 @@ Ticks ticks_of(const Axis& axis, double lo, double hi, double length, double min
 }
 
 bool too_narrow(double lo, double hi, AxisType type) {
-  if (type == AxisType::log) return !(hi / lo > 1 + kNarrowest);
+  if (type == AxisType::Log) return !(hi / lo > 1 + kNarrowest);
   return !(hi - lo > std::max(kNarrowest * std::max(std::fabs(lo), std::fabs(hi)), kLeastSpan));
 }
 
 // Moves a data end outward by a tenth of its size (one unit at zero), or a
 // decade on a log axis: the range of data that is all one value.
 double widened(double v, AxisType type, int direction) {
-  if (type == AxisType::log) return direction > 0 ? v * 10 : v / 10;
+  if (type == AxisType::Log) return direction > 0 ? v * 10 : v / 10;
   const double d = v == 0 ? 1 : std::max(std::fabs(v) / 10, kLeastSpan);
   return v + direction * d;
 }
@@ -68,7 +68,7 @@ void Extent::take(const std::vector<double>& values, AxisType type) {
 
 double Scale::to_pixel(double v) const {
   // Logarithms apart, not of a ratio: 1e300 / 1e-300 would overflow.
-  const double t = type == AxisType::log
+  const double t = type == AxisType::Log
                        ? (std::log(v) - std::log(lo)) / (std::log(hi) - std::log(lo))
                        : (v - lo) / (hi - lo);
   return p_lo + t * (p_hi - p_lo);
@@ -85,8 +85,8 @@ Scale settle(const Axis& axis, const Extent& data, double p_lo, double p_hi, dou
 
   Extent seen = data;
   if (seen.empty) {
-    seen.take(type == AxisType::log ? 1.0 : 0.0, type);
-    seen.take(type == AxisType::log ? 10.0 : 1.0, type);
+    seen.take(type == AxisType::Log ? 1.0 : 0.0, type);
+    seen.take(type == AxisType::Log ? 10.0 : 1.0, type);
   }
   double lo = fixed_lo ? within_reach(*axis.min, type) : seen.lo;
   double hi = fixed_hi ? within_reach(*axis.max, type) : seen.hi;
@@ -112,7 +112,7 @@ Scale settle(const Axis& axis, const Extent& data, double p_lo, double p_hi, dou
   s.p_lo = p_lo;
   s.p_hi = p_hi;
   const double length = std::fabs(p_hi - p_lo);
-  if (type == AxisType::log) {
+  if (type == AxisType::Log) {
     if (!fixed_lo) lo = nice_below(lo);
     if (!fixed_hi) hi = nice_above(hi);
   } else {

@@ -10,12 +10,12 @@
 
 namespace pilnet::plot {
 
-enum class AxisType { linear, log };
+enum class AxisType { Linear, Log };
 
 struct Axis {
   std::string label{};  // what is plotted, e.g. "Frequency"
   std::string unit{};   // shown in brackets after the label; none when empty
-  AxisType type = AxisType::linear;
+  AxisType type = AxisType::Linear;
   // Fixed ends. A missing end comes from the data, widened to the next tick;
   // an end that is not finite, not below the other, or not above 0 on a log
   // axis counts as missing.
@@ -46,7 +46,7 @@ struct Extent {
 struct Scale {
   double lo = 0;
   double hi = 1;
-  AxisType type = AxisType::linear;
+  AxisType type = AxisType::Linear;
   double p_lo = 0;
   double p_hi = 1;
   Ticks ticks{};

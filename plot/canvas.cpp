@@ -17,20 +17,20 @@ void set_colour(cairo_t* cr, Colour c, double alpha = 1) {
 void set_dash(cairo_t* cr, Dash dash, double width) {
   const double w = width;
   switch (dash) {
-    case Dash::solid:
+    case Dash::Solid:
       cairo_set_dash(cr, nullptr, 0, 0);
       break;
-    case Dash::dashed: {
+    case Dash::Dashed: {
       const double d[] = {4.5 * w, 3 * w};
       cairo_set_dash(cr, d, 2, 0);
       break;
     }
-    case Dash::dotted: {
+    case Dash::Dotted: {
       const double d[] = {0, 2.2 * w};
       cairo_set_dash(cr, d, 2, 0);
       break;
     }
-    case Dash::dash_dot: {
+    case Dash::DashDot: {
       const double d[] = {5 * w, 2.2 * w, 0, 2.2 * w};
       cairo_set_dash(cr, d, 4, 0);
       break;
@@ -77,7 +77,7 @@ void Canvas::fill(const Rect& r, Colour colour, double alpha) {
 void Canvas::outline(const Rect& r, Colour colour, double width) {
   if (!finite(r)) return;
   set_colour(cr_, colour);
-  set_dash(cr_, Dash::solid, width);
+  set_dash(cr_, Dash::Solid, width);
   cairo_set_line_width(cr_, width);
   cairo_rectangle(cr_, r.left, r.top, r.width, r.height);
   cairo_stroke(cr_);
@@ -87,7 +87,7 @@ void Canvas::line(Point a, Point b, Colour colour, double width, Dash dash) {
   set_colour(cr_, colour);
   cairo_set_line_width(cr_, width);
   set_dash(cr_, dash, width);
-  cairo_set_line_cap(cr_, dash == Dash::dotted ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_cap(cr_, dash == Dash::Dotted ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
   cairo_move_to(cr_, a.x, a.y);
   cairo_line_to(cr_, b.x, b.y);
   cairo_stroke(cr_);
@@ -113,7 +113,7 @@ void Canvas::runs(const std::vector<Run>& runs, Colour colour, double width, Das
 
 void Canvas::circle(Point centre, double radius, Colour colour, double width) {
   set_colour(cr_, colour);
-  set_dash(cr_, Dash::solid, width);
+  set_dash(cr_, Dash::Solid, width);
   cairo_set_line_width(cr_, width);
   cairo_new_sub_path(cr_);
   cairo_arc(cr_, centre.x, centre.y, radius, 0, 2 * std::numbers::pi);
@@ -167,12 +167,12 @@ void Canvas::text(std::string_view s, Point at, const TextStyle& style, Align ac
   // would take the transform for unusable and stop drawing altogether.
   if (!finite(at) || !(style.size >= kLeastTextSize) || !std::isfinite(style.size)) return;
   const double width = text_width(s, style);
-  const double shift_across = across == Align::start    ? 0
-                              : across == Align::centre ? width / 2
+  const double shift_across = across == Align::Start    ? 0
+                              : across == Align::Centre ? width / 2
                                                         : width;
   const double cap = kCapHeight * style.size;
-  const double shift_down = down == Align::start    ? cap
-                            : down == Align::centre ? cap / 2
+  const double shift_down = down == Align::Start    ? cap
+                            : down == Align::Centre ? cap / 2
                                                     : -kDescent * style.size;
   cairo_save(cr_);
   cairo_translate(cr_, at.x, at.y);

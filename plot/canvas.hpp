@@ -14,7 +14,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace pilnet::plot {
 
-enum class Align { start, centre, end };  // left/centre/right, or top/middle/bottom
+enum class Align { Start, Centre, End };  // left/centre/right, or top/middle/bottom
 
 struct TextStyle {
   double size = 12;  // pixels per em
@@ -37,7 +37,7 @@ class Canvas {
 
   void fill(const Rect& r, Colour colour, double alpha = 1);
   void outline(const Rect& r, Colour colour, double width);
-  void line(Point a, Point b, Colour colour, double width, Dash dash = Dash::solid);
+  void line(Point a, Point b, Colour colour, double width, Dash dash = Dash::Solid);
   void runs(const std::vector<Run>& runs, Colour colour, double width, Dash dash);
   void circle(Point centre, double radius, Colour colour, double width);
   void disc(Point centre, double radius, Colour colour);

@@ -43,25 +43,25 @@ void draw_swatch(Canvas& canvas, const LegendEntry& e, double x, double centre_y
   const double h = 0.8 * m.label.size;
   const Rect box{x, centre_y - h / 2, w, h};
   switch (e.swatch) {
-    case Swatch::line:
+    case Swatch::Line:
       canvas.runs({{{x, centre_y}, {x + w, centre_y}}}, e.style.colour, m.line, e.style.dash);
       break;
-    case Swatch::disc:
+    case Swatch::Disc:
       canvas.disc(middle, 4 * m.scale, e.style.colour);
       break;
-    case Swatch::ring:
+    case Swatch::Ring:
       canvas.circle(middle, 4 * m.scale, e.style.colour, 1.5 * m.scale);
       break;
-    case Swatch::box:
+    case Swatch::Box:
       canvas.fill(box, e.style.colour);
       break;
-    case Swatch::shade:
+    case Swatch::Shade:
       canvas.fill(box, e.style.colour, kShadeAlpha);
       break;
-    case Swatch::outline:
+    case Swatch::Outline:
       canvas.outline(box, e.style.colour, 1.5 * m.scale);
       break;
-    case Swatch::triangle:
+    case Swatch::Triangle:
       canvas.triangle(middle, h, e.style.colour);
       break;
   }
@@ -116,8 +116,8 @@ void draw_legend_box(Canvas& canvas, const std::vector<LegendEntry>& entries, Po
   double y = box.top + m.gap / 2 + line_height(m) / 2;
   for (const LegendEntry& e : entries) {
     draw_swatch(canvas, e, box.left + m.gap, y, m);
-    canvas.text(e.text, {box.left + m.gap + swatch_width(m) + m.gap, y}, m.label, Align::start,
-                Align::centre);
+    canvas.text(e.text, {box.left + m.gap + swatch_width(m) + m.gap, y}, m.label, Align::Start,
+                Align::Centre);
     y += line_height(m);
   }
 }
@@ -131,8 +131,8 @@ void draw_legend_rows(Canvas& canvas, const std::vector<LegendEntry>& entries, c
                       const Measures& m) {
   flow(canvas, entries, area, m, [&](const LegendEntry& e, double x, double centre_y) {
     draw_swatch(canvas, e, x, centre_y, m);
-    canvas.text(e.text, {x + swatch_width(m) + m.gap, centre_y}, m.label, Align::start,
-                Align::centre);
+    canvas.text(e.text, {x + swatch_width(m) + m.gap, centre_y}, m.label, Align::Start,
+                Align::Centre);
   });
 }
 

@@ -11,11 +11,11 @@
 namespace pilnet::plot {
 
 // How an entry shows what it names.
-enum class Swatch { line, disc, ring, box, shade, outline, triangle };
+enum class Swatch { Line, Disc, Ring, Box, Shade, Outline, Triangle };
 
 struct LegendEntry {
   std::string text;
-  Swatch swatch = Swatch::line;
+  Swatch swatch = Swatch::Line;
   SeriesStyle style;
 };
 

@@ -1,22 +1,11 @@
-// What a picture is written as: its format, its size, and how the writing went.
+// What a picture is drawn as: its format, its size, and how the drawing went.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 
 namespace pilnet::plot {
 
-enum class Format { svg, png, pdf };
-
-// A file name's extension after its last dot, in lower case ("PNG" of
-// "a/b.PNG"); empty where the name's last part has no dot.
-std::string extension_of(std::string_view file_name);
-
-// The format a file name asks for by its extension (.svg, .png, .pdf, in any
-// letter case); none for any other name.
-std::optional<Format> format_of(std::string_view file_name);
+enum class Format { Svg, Png, Pdf };
 
 // A picture's size in pixels. A PDF page is drawn at 72 dpi: one pixel is one
 // point.
@@ -30,30 +19,21 @@ inline constexpr Size kDefaultSize{};
 inline constexpr Size kSmallestSize{300, 200};
 inline constexpr Size kLargestSize{4096, 4096};
 
-bool size_allowed(Size size);
+constexpr bool size_allowed(Size size) {
+  return size.width >= kSmallestSize.width && size.width <= kLargestSize.width &&
+         size.height >= kSmallestSize.height && size.height <= kLargestSize.height;
+}
 
 enum class Status {
-  done,
-  unknown_format,    // the file name's extension is none of the three
-  size_not_allowed,  // outside kSmallestSize..kLargestSize
-  drawing_failed,    // cairo could not draw or encode the picture
-  cannot_write,      // the file could not be opened or written
+  Done,
+  SizeNotAllowed,  // outside kSmallestSize..kLargestSize
+  DrawingFailed,   // cairo could not draw or encode the picture
 };
 
-// A picture drawn in memory: the whole file's bytes when status is done.
+// A picture drawn in memory: the whole file's bytes when status is Done.
 struct Rendering {
-  Status status = Status::done;
+  Status status = Status::Done;
   std::string bytes;
 };
-
-// The result of writing a picture to a file; error says why for cannot_write.
-struct FileWrite {
-  Status status = Status::done;
-  std::error_code error;
-};
-
-// Writes bytes to the file at path, replacing it. A file that cannot be written
-// to the end is removed rather than left cut short.
-FileWrite write_bytes(const std::string& path, std::string_view bytes);
 
 }  // namespace pilnet::plot

@@ -12,8 +12,8 @@ void draw_page(Canvas& canvas, const std::string& title, Size size, const Measur
   const double w = size.width;
   canvas.fill({0, 0, w, static_cast<double>(size.height)}, kBackground);
   if (!title.empty()) {
-    canvas.text(title, {w / 2, m.pad}, fitted(canvas, title, m.title, w - 2 * m.pad), Align::centre,
-                Align::start);
+    canvas.text(title, {w / 2, m.pad}, fitted(canvas, title, m.title, w - 2 * m.pad), Align::Centre,
+                Align::Start);
   }
 }
 

@@ -52,7 +52,7 @@ Extent extent_of(const RangeBarChart& chart) {
 std::vector<LegendEntry> legend_of(const RangeBarChart& chart) {
   std::vector<LegendEntry> entries;
   for (std::size_t i = 0; i < chart.bar_names.size(); ++i) {
-    entries.push_back({chart.bar_names[i], Swatch::box, series_style(i)});
+    entries.push_back({chart.bar_names[i], Swatch::Box, series_style(i)});
   }
   bool available = false, offset = false, marked = false;
   for (const BarRow& row : chart.rows) {
@@ -62,15 +62,15 @@ std::vector<LegendEntry> legend_of(const RangeBarChart& chart) {
       offset = offset || (present(bar.needed) && offset_of(bar));
     }
   }
-  const SeriesStyle ink{kInk, Dash::solid};
+  const SeriesStyle ink{kInk, Dash::Solid};
   if (available && !chart.available_label.empty()) {
-    entries.push_back({chart.available_label, Swatch::shade, ink});
+    entries.push_back({chart.available_label, Swatch::Shade, ink});
   }
   if (offset && !chart.offset_label.empty()) {
-    entries.push_back({chart.offset_label, Swatch::outline, ink});
+    entries.push_back({chart.offset_label, Swatch::Outline, ink});
   }
   if (marked && !chart.mark_label.empty()) {
-    entries.push_back({chart.mark_label, Swatch::triangle, ink});
+    entries.push_back({chart.mark_label, Swatch::Triangle, ink});
   }
   return entries;
 }
@@ -121,11 +121,11 @@ void draw_note(Canvas& canvas, const BarLayout& l, const Rect& strip, double sta
   const double width = canvas.text_width(note, m.note);
   // Only shading and grid lie beside a bar: the text needs no backdrop.
   if (end + m.gap + width <= l.frame.area.right() - m.gap) {
-    canvas.text(note, {end + m.gap, strip.centre_y()}, m.note, Align::start, Align::centre);
+    canvas.text(note, {end + m.gap, strip.centre_y()}, m.note, Align::Start, Align::Centre);
   } else {
     canvas.text(note,
                 {std::max(start - m.gap, l.frame.area.left + m.gap + width), strip.centre_y()},
-                m.note, Align::end, Align::centre);
+                m.note, Align::End, Align::Centre);
   }
 }
 
@@ -246,7 +246,7 @@ void draw(Canvas& canvas, const RangeBarChart& chart, Size size) {
     const double y = l.lane(i, 0).top + l.lane(i, l.lanes - 1).bottom();
     const TextStyle style =
         fitted(canvas, row.category, {m.label.size, kInk, row.marked}, l.label_width);
-    canvas.text(row.category, {l.label_right, y / 2}, style, Align::end, Align::centre);
+    canvas.text(row.category, {l.label_right, y / 2}, style, Align::End, Align::Centre);
     if (row.marked) {
       const double w = canvas.text_width(row.category, style);
       const double s = 0.8 * m.label.size;

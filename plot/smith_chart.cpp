@@ -74,14 +74,14 @@ void draw_grid_labels(Canvas& canvas, const SmithChart& chart, const SmithDisc& 
     const std::string text = tick_label(r, 0);
     for (const bool right : {outward, !outward}) {
       const Point at{p.x + (right ? clear : -clear), p.y - m.gap / 2};
-      const Align across = right ? Align::start : Align::end;
-      const Rect box = text_bounds(canvas, text, at, m.tick, across, Align::end);
+      const Align across = right ? Align::Start : Align::End;
+      const Rect box = text_bounds(canvas, text, at, m.tick, across, Align::End);
       const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const Rect& other) {
         return box.left < other.right() + m.gap / 2 && other.left < box.right() + m.gap / 2;
       });
       if (crowded || near_a_point(box, chart, d, point_radius(m))) continue;
       placed.push_back(box);
-      canvas.text(text, at, m.tick, across, Align::end);
+      canvas.text(text, at, m.tick, across, Align::End);
       break;
     }
   }
@@ -90,12 +90,12 @@ void draw_grid_labels(Canvas& canvas, const SmithChart& chart, const SmithDisc& 
     for (const double sign : {1.0, -1.0}) {
       const Reflection rim = reflection({0, sign * x});
       const Point p = d.to_pixel(rim * (1 + m.gap / d.radius));
-      const Align across = rim.real() > 0.3    ? Align::start
-                           : rim.real() < -0.3 ? Align::end
-                                               : Align::centre;
-      const Align down = rim.imag() > 0.3    ? Align::end
-                         : rim.imag() < -0.3 ? Align::start
-                                             : Align::centre;
+      const Align across = rim.real() > 0.3    ? Align::Start
+                           : rim.real() < -0.3 ? Align::End
+                                               : Align::Centre;
+      const Align down = rim.imag() > 0.3    ? Align::End
+                         : rim.imag() < -0.3 ? Align::Start
+                                             : Align::Centre;
       const std::string sign_text = sign > 0 ? "+j" : "\u2212j";
       canvas.text(sign_text + tick_label(x, 0), p, m.tick, across, down);
     }
@@ -103,11 +103,6 @@ void draw_grid_labels(Canvas& canvas, const SmithChart& chart, const SmithDisc& 
 }
 
 }  // namespace
-
-Reflection reflection(std::complex<double> z) {
-  if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return 1;
-  return (z - 1.0) / (z + 1.0);
-}
 
 double smith_rim_margin(Canvas& canvas, const Measures& m) {
   return 2 * m.gap + canvas.text_width("\u2212j0.5", m.tick);

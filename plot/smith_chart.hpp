@@ -4,6 +4,7 @@
 // and sets of points on it, filled or hollow.
 #pragma once
 
+#include <cmath>
 #include <complex>
 #include <string>
 #include <vector>
@@ -18,8 +19,12 @@ struct Measures;
 using Reflection = std::complex<double>;
 
 // The reflection coefficient of the impedance z normalised to the chart's
-// reference: (z - 1) / (z + 1); 1 for an infinite z.
-Reflection reflection(std::complex<double> z);
+// reference: (z - 1) / (z + 1); 1 for an infinite z. Inline, so that a caller
+// that fills a chart needs none of the drawing.
+inline Reflection reflection(std::complex<double> z) {
+  if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return 1;
+  return (z - 1.0) / (z + 1.0);
+}
 
 struct PointSet {
   std::string label{};               // for the legend

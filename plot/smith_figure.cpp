@@ -18,7 +18,7 @@ std::vector<LegendEntry> legend_of(const SmithChart& chart) {
   std::vector<LegendEntry> entries;
   for (std::size_t i = 0; i < chart.sets.size(); ++i) {
     const PointSet& set = chart.sets[i];
-    entries.push_back({set.label, set.filled ? Swatch::disc : Swatch::ring, series_style(i)});
+    entries.push_back({set.label, set.filled ? Swatch::Disc : Swatch::Ring, series_style(i)});
   }
   return entries;
 }
@@ -65,7 +65,7 @@ void draw(Canvas& canvas, const SmithFigure& figure, Size size) {
   if (!figure.smith.title.empty()) {
     canvas.text(figure.smith.title, l.smith_title,
                 fitted(canvas, figure.smith.title, m.label, size.width * kSmithShare - 2 * m.pad),
-                Align::centre, Align::start);
+                Align::Centre, Align::Start);
   }
   draw_smith(canvas, figure.smith, l.disc, m);
   draw_legend_rows(canvas, legend_of(figure.smith), l.smith_legend, m);

@@ -27,7 +27,7 @@ Extent extent_of(const Panel& panel) {
 std::vector<LegendEntry> legend_of(const Panel& panel) {
   std::vector<LegendEntry> entries;
   for (std::size_t i = 0; i < panel.series.size(); ++i) {
-    entries.push_back({panel.series[i].label, Swatch::line, series_style(i)});
+    entries.push_back({panel.series[i].label, Swatch::Line, series_style(i)});
   }
   return entries;
 }
@@ -66,16 +66,16 @@ void draw_shade_labels(Canvas& canvas, const Frame& f, const Shade& shade, const
   const bool to_in = both_fit || b + m.gap + to_width > f.area.right();
   const double y = f.area.top + m.gap;
   const Point from_at{from_in ? a + m.gap : a - m.gap, y};
-  const Align from_align = from_in ? Align::start : Align::end;
+  const Align from_align = from_in ? Align::Start : Align::End;
   Point to_at{to_in ? b - m.gap : b + m.gap, y};
-  const Align to_align = to_in ? Align::end : Align::start;
-  const Rect one = text_bounds(canvas, shade.from_label, from_at, m.note, from_align, Align::start);
-  const Rect two = text_bounds(canvas, shade.to_label, to_at, m.note, to_align, Align::start);
+  const Align to_align = to_in ? Align::End : Align::Start;
+  const Rect one = text_bounds(canvas, shade.from_label, from_at, m.note, from_align, Align::Start);
+  const Rect two = text_bounds(canvas, shade.to_label, to_at, m.note, to_align, Align::Start);
   if (one.left < two.right() + m.gap && two.left < one.right() + m.gap) {
     to_at.y += 1.6 * m.note.size;
   }
-  backed_text(canvas, shade.from_label, from_at, m.note, from_align, Align::start, m);
-  backed_text(canvas, shade.to_label, to_at, m.note, to_align, Align::start, m);
+  backed_text(canvas, shade.from_label, from_at, m.note, from_align, Align::Start, m);
+  backed_text(canvas, shade.to_label, to_at, m.note, to_align, Align::Start, m);
 }
 
 void draw_panel(Canvas& canvas, const StackedChart& chart, const Panel& panel, const Frame& f,
@@ -89,8 +89,8 @@ void draw_panel(Canvas& canvas, const StackedChart& chart, const Panel& panel, c
     canvas.runs(drawn.back(), style.colour, m.line, style.dash);
   }
   draw_border(canvas, f.area, m);
-  draw_y_ticks(canvas, f.y, f.area, Side::left, m);
-  draw_y_title(canvas, f.area, Side::left, label_width, axis_title(panel.y), m);
+  draw_y_ticks(canvas, f.y, f.area, Side::Left, m);
+  draw_y_title(canvas, f.area, Side::Left, label_width, axis_title(panel.y), m);
   for (const Shade& s : panel.shades) draw_shade_labels(canvas, f, s, m);
   if (panel.series.size() >= 2) {
     const auto entries = legend_of(panel);
@@ -146,11 +146,11 @@ void draw(Canvas& canvas, const StackedChart& chart, Size size) {
     const double x = l.top.x.to_pixel(marker.at);
     if (x < l.top.area.left || x > l.top.area.right()) continue;
     for (const Frame* f : {&l.top, &l.bottom}) {
-      canvas.line({x, f->area.top}, {x, f->area.bottom()}, kInk, 1.2 * m.scale, Dash::dashed);
+      canvas.line({x, f->area.top}, {x, f->area.bottom()}, kInk, 1.2 * m.scale, Dash::Dashed);
     }
     const double half = canvas.text_width(marker.label, m.note) / 2;
     const double at = std::clamp(x, half, size.width - half);
-    canvas.text(marker.label, {at, l.marker_row}, m.note, Align::centre, Align::centre);
+    canvas.text(marker.label, {at, l.marker_row}, m.note, Align::Centre, Align::Centre);
   }
 }
 

@@ -14,8 +14,8 @@ SeriesStyle series_style(std::size_t n) {
       rgb(230, 159, 0),    // orange
       rgb(86, 180, 233),   // sky blue
   };
-  static constexpr std::array<Dash, 4> kDashes{Dash::solid, Dash::dashed, Dash::dotted,
-                                               Dash::dash_dot};
+  static constexpr std::array<Dash, 4> kDashes{Dash::Solid, Dash::Dashed, Dash::Dotted,
+                                               Dash::DashDot};
   return {kColours[n % kColours.size()], kDashes[n % kDashes.size()]};
 }
 

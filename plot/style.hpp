@@ -13,11 +13,11 @@ struct Colour {
   double b = 0;
 };
 
-enum class Dash { solid, dashed, dotted, dash_dot };
+enum class Dash { Solid, Dashed, Dotted, DashDot };
 
 struct SeriesStyle {
   Colour colour;
-  Dash dash = Dash::solid;
+  Dash dash = Dash::Solid;
 };
 
 // The style of the n-th series of a chart: blue solid, vermillion dashed,

@@ -36,16 +36,16 @@ SurfacePtr surface_for(Format format, Size size, std::string& bytes) {
   const double w = size.width;
   const double h = size.height;
   switch (format) {
-    case Format::svg: {
+    case Format::Svg: {
       SurfacePtr s(cairo_svg_surface_create_for_stream(append, &bytes, w, h));
       // Pixels, so that width="900" means the 900 asked for, not points.
       cairo_svg_surface_set_document_unit(s.get(), CAIRO_SVG_UNIT_PX);
       return s;
     }
-    case Format::pdf:
+    case Format::Pdf:
       // A PDF point is 1/72 inch: at 72 dpi one pixel.
       return SurfacePtr(cairo_pdf_surface_create_for_stream(append, &bytes, w, h));
-    case Format::png:
+    case Format::Png:
       break;
   }
   return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height));
@@ -54,7 +54,7 @@ SurfacePtr surface_for(Format format, Size size, std::string& bytes) {
 }  // namespace
 
 Rendering render_with(Format format, Size size, const std::function<void(Canvas&)>& draw) {
-  if (!size_allowed(size)) return {Status::size_not_allowed, {}};
+  if (!size_allowed(size)) return {Status::SizeNotAllowed, {}};
   Rendering r;
   SurfacePtr surface = surface_for(format, size, r.bytes);
   bool ok = cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
@@ -64,13 +64,13 @@ Rendering render_with(Format format, Size size, const std::function<void(Canvas&
     draw(canvas);
     ok = cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
   }
-  if (ok && format == Format::png) {
+  if (ok && format == Format::Png) {
     ok = cairo_surface_write_to_png_stream(surface.get(), append, &r.bytes) == CAIRO_STATUS_SUCCESS;
   }
   // The vector surfaces write their last bytes when finished.
   cairo_surface_finish(surface.get());
   ok = ok && cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
-  if (!ok) return {Status::drawing_failed, {}};
+  if (!ok) return {Status::DrawingFailed, {}};
   return r;
 }
 

@@ -25,7 +25,7 @@ void draw_title_key(Canvas& canvas, const Rect& area, Side side, double label_wi
   const double offset = y_axis_width(label_width, m);
   const double height = (kCapHeight + kDescent) * m.label.size;
   const double x =
-      side == Side::left ? area.left - offset + height / 2 : area.right() + offset - height / 2;
+      side == Side::Left ? area.left - offset + height / 2 : area.right() + offset - height / 2;
   const double half = std::min(canvas.text_width(title, m.label), area.height) / 2;
   const double from = area.centre_y() + half + m.gap;
   const double length = 1.4 * swatch_width(m);
@@ -64,7 +64,7 @@ void draw_twin(Canvas& canvas, const TwinAxisChart& chart, const TwinLayout& l, 
   const Rect& area = l.left.area;
   if (!chart.title.empty()) {
     canvas.text(chart.title, l.title, fitted(canvas, chart.title, m.label, l.title_width),
-                Align::centre, Align::start);
+                Align::Centre, Align::Start);
   }
   // One grid, the left axis's: the right axis has tick marks only.
   draw_grid(canvas, l.left, m);
@@ -77,22 +77,22 @@ void draw_twin(Canvas& canvas, const TwinAxisChart& chart, const TwinLayout& l, 
       drawn.push_back(runs_of(*frame, chart.x_values, s.y));
       const SeriesStyle style = series_style(n++);
       canvas.runs(drawn.back(), style.colour, m.line, style.dash);
-      entries.push_back({s.label, Swatch::line, style});
+      entries.push_back({s.label, Swatch::Line, style});
     }
   }
   draw_border(canvas, area, m);
   draw_x_ticks(canvas, l.left, m);
   draw_x_title(canvas, l.left, axis_title(chart.x), m);
-  draw_y_ticks(canvas, l.left.y, area, Side::left, m);
-  draw_y_ticks(canvas, l.right.y, area, Side::right, m);
-  draw_y_title(canvas, area, Side::left, l.left_label_width, axis_title(chart.left), m);
-  draw_y_title(canvas, area, Side::right, l.right_label_width, axis_title(chart.right), m);
+  draw_y_ticks(canvas, l.left.y, area, Side::Left, m);
+  draw_y_ticks(canvas, l.right.y, area, Side::Right, m);
+  draw_y_title(canvas, area, Side::Left, l.left_label_width, axis_title(chart.left), m);
+  draw_y_title(canvas, area, Side::Right, l.right_label_width, axis_title(chart.right), m);
   if (chart.left_series.size() == 1) {
-    draw_title_key(canvas, area, Side::left, l.left_label_width, axis_title(chart.left),
+    draw_title_key(canvas, area, Side::Left, l.left_label_width, axis_title(chart.left),
                    entries.front().style, m);
   }
   if (chart.right_series.size() == 1) {
-    draw_title_key(canvas, area, Side::right, l.right_label_width, axis_title(chart.right),
+    draw_title_key(canvas, area, Side::Right, l.right_label_width, axis_title(chart.right),
                    entries.back().style, m);
   }
   if (!entries.empty()) {

@@ -1,7 +1,12 @@
 #include "cli/options/plot_option.hpp"
 
+#include <array>
+#include <utility>
+
+#include "cli/exit_codes.hpp"
 #include "cli/parse/echoed_word.hpp"
 #include "cli/parse/option_checks.hpp"
+#include "formats/file_name.hpp"
 
 namespace pilnet::cli {
 namespace {
@@ -11,7 +16,7 @@ std::string size_text(plot::Size size) {
 }
 
 std::string plot_file_problem(const std::string& path) {
-  if (plot::format_of(path)) return {};
+  if (picture_format_of(path)) return {};
   return echoed(path) + " does not end in .svg, .png or .pdf";
 }
 
@@ -22,6 +27,19 @@ std::string plot_size_problem(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<plot::Format> picture_format_of(std::string_view file_name) {
+  static constexpr std::array<std::pair<std::string_view, plot::Format>, 3> kExtensions{{
+      {"svg", plot::Format::Svg},
+      {"png", plot::Format::Png},
+      {"pdf", plot::Format::Pdf},
+  }};
+  const std::string extension = formats::extension_of(file_name);
+  for (const auto& [name, format] : kExtensions) {
+    if (extension == name) return format;
+  }
+  return std::nullopt;
+}
 
 std::optional<plot::Size> plot_size_of(const std::string& text) {
   const std::size_t x = text.find('x');
@@ -50,6 +68,24 @@ PlotOption::PlotOption(CommandLine& command, const std::string& what) {
               })
       .check(plot_size_problem)
       .needs("plot");
+}
+
+FileBytes PlotOption::no_drawing(const std::string& path, const std::string& problem) {
+  return {{}, kExitNoDrawing, "cannot draw " + echoed(path) + ": " + problem};
+}
+
+FileBytes PlotOption::drawn(const std::string& path, const plot::Rendering& picture) {
+  switch (picture.status) {
+    case plot::Status::Done:
+      return {picture.bytes};
+    case plot::Status::DrawingFailed:
+      return {{}, kExitInternal, "the picture for " + echoed(path) + " could not be drawn"};
+    case plot::Status::SizeNotAllowed:
+      break;
+  }
+  // The options refuse a size the plot layer cannot take before anything is
+  // computed: one that arrives here is a fault of ours.
+  return {{}, kExitInternal, echoed(path) + " was not checked before it was written"};
 }
 
 }  // namespace pilnet::cli

@@ -5,15 +5,19 @@
 
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "cli/parse/command_line.hpp"
 #include "cli/run/delivery.hpp"
+#include "plot/drawing.hpp"
 #include "plot/output.hpp"
-#include "plot/render.hpp"
 
 namespace pilnet::cli {
+
+// The format a file name asks for by its extension (.svg, .png, .pdf, in any
+// letter case); none for any other name.
+std::optional<plot::Format> picture_format_of(std::string_view file_name);
 
 // "900x600" as a size; none unless it is two whole numbers in decimal digits
 // joined by an x, within the sizes the plot layer draws.
@@ -29,17 +33,26 @@ class PlotOption {
   PlotOption& operator=(const PlotOption&) = delete;
 
   // The picture as the file to write beside the report, where --plot is
-  // given; make_chart fills the chart from the result only then.
+  // given; make_chart fills the chart from the result only then, and it is
+  // drawn when the file is written.
   template <class MakeChart>
   std::vector<OutputFile> files(MakeChart make_chart) const {
     if (path_.empty()) return {};
-    const plot::Format format = plot::format_of(path_).value_or(plot::Format::svg);
-    return {{path_, [chart = make_chart(), format, size = size_] {
-               return plot::render(chart, format, size);
+    const plot::Format format = picture_format_of(path_).value_or(plot::Format::Svg);
+    return {{path_, [path = path_, chart = make_chart(), format,
+                     size = size_](plot::DrawingSource& source) {
+               const plot::DrawingLoad load = source.load();
+               if (load.drawing == nullptr) return no_drawing(path, load.problem);
+               return drawn(path, plot::render(*load.drawing, chart, format, size));
              }}};
   }
 
  private:
+  // No drawing could be loaded (kExitNoDrawing); the picture drawn, or why
+  // not (kExitInternal).
+  static FileBytes no_drawing(const std::string& path, const std::string& problem);
+  static FileBytes drawn(const std::string& path, const plot::Rendering& picture);
+
   std::string path_;
   plot::Size size_ = plot::kDefaultSize;
 };

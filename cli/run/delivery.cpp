@@ -32,10 +32,12 @@ void require_network(std::span<const BandDesignOf> bands) {
 int deliver(const Delivery& d, Streams io) {
   for (const std::string& note : d.notes) io.err << "pilnet: " << note << '\n';
   for (const OutputFile& f : d.files) {
-    const plot::Rendering r = f.bytes();
-    const plot::FileWrite w = r.status == plot::Status::done ? plot::write_bytes(f.path, r.bytes)
-                                                             : plot::FileWrite{r.status, {}};
-    if (const int code = file_code(w, f.path, io); code != kExitDone) return code;
+    const FileBytes made = f.bytes(io.drawing);
+    if (made.code != kExitDone) {
+      io.err << "pilnet: " << made.problem << '\n';
+      return made.code;
+    }
+    if (const int code = file_code(f.path, made.bytes, io); code != kExitDone) return code;
   }
   if (d.report) d.report(io.out);
   return kExitDone;

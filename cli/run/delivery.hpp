@@ -6,7 +6,8 @@
 //   3. the notes on the inputs the limits changed, one line each;
 //   4. the files beside the report (pictures, Touchstone), each written whole
 //      before the report, so that a file that fails leaves nothing on
-//      standard output (exit 74, or 70 for a picture that cannot be drawn);
+//      standard output (exit 74; 69 where no drawing can be loaded, 70 for a
+//      picture that cannot be drawn);
 //   5. the report on standard output.
 // A command makes its Delivery and hands it to deliver(); run_cli catches the
 // errors of 1 and 2. None of the steps is restated in a command.
@@ -22,7 +23,7 @@
 
 #include "cli/run/streams.hpp"
 #include "model/design_state.hpp"
-#include "plot/output.hpp"
+#include "cli/exit_codes.hpp"
 
 namespace pilnet::cli {
 
@@ -49,11 +50,19 @@ struct BandDesignOf {
 // band", or "for any band" where none has a network.
 void require_network(std::span<const BandDesignOf> bands);
 
+// A file's bytes, or why there are none: the exit code and the line that
+// says so (without "pilnet: ").
+struct FileBytes {
+  std::string bytes;
+  int code = kExitDone;
+  std::string problem = {};
+};
+
 // A file beside the report: its name as given, and its bytes, made when it is
-// written (a picture drawn then).
+// written (a picture drawn then, with the drawing the program has).
 struct OutputFile {
   std::string path;
-  std::function<plot::Rendering()> bytes;
+  std::function<FileBytes(plot::DrawingSource&)> bytes;
 };
 
 struct Delivery {

@@ -2,26 +2,15 @@
 
 #include "cli/exit_codes.hpp"
 #include "cli/parse/echoed_word.hpp"
+#include "formats/write_file.hpp"
 
 namespace pilnet::cli {
 
-int file_code(const plot::FileWrite& result, const std::string& path, Streams io) {
-  switch (result.status) {
-    case plot::Status::done:
-      return kExitDone;
-    case plot::Status::drawing_failed:
-      io.err << "pilnet: the picture for " << echoed(path) << " could not be drawn\n";
-      return kExitInternal;
-    case plot::Status::cannot_write:
-      io.err << "pilnet: cannot write " << echoed(path) << ": " << result.error.message() << '\n';
-      return kExitOutput;
-    case plot::Status::unknown_format:
-    case plot::Status::size_not_allowed:
-      break;
-  }
-  // The options refuse these before anything is computed.
-  io.err << "pilnet: " << echoed(path) << " was not checked before it was written\n";
-  return kExitInternal;
+int file_code(const std::string& path, std::string_view bytes, Streams io) {
+  const std::error_code error = formats::write_file(path, bytes);
+  if (!error) return kExitDone;
+  io.err << "pilnet: cannot write " << echoed(path) << ": " << error.message() << '\n';
+  return kExitOutput;
 }
 
 }  // namespace pilnet::cli

@@ -43,7 +43,7 @@ plot::Bar bar_of(const std::optional<analysis::Span>& needed, const std::optiona
 plot::RangeBarChart band_chart(const BandChartData& data) {
   plot::RangeBarChart c;
   c.title = data.title;
-  c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::log};
+  c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::Log};
   c.bar_names = {"tune (C1 less cout)", "load (C2)"};
   c.available_label = "variable capacitor's range";
   c.offset_label = "before the padder";

@@ -23,7 +23,7 @@ int spice(const SpiceArgs& a, Streams io) {
   require_network(at.design, "to write");
   return deliver({a.inputs.limit_notes(at.limits),
                   {},
-                  [&](std::ostream& out) { out << spice_netlist(spice_deck(at, steps)); }},
+                  [&](std::ostream& out) { out << formats::spice_netlist(spice_deck(at, steps)); }},
                  io);
 }
 

@@ -41,9 +41,9 @@ int sweep(const SweepArgs& a, Streams io) {
       analysis::sweep_design(at, steps.from_mhz, steps.to_mhz, steps.points);
   std::vector<OutputFile> files = a.plot.files([&] { return sweep_chart(sweep); });
   if (!a.touchstone.empty()) {
-    files.push_back({a.touchstone, [&sweep] {
-                       return plot::Rendering{plot::Status::done,
-                                              touchstone_text(analysis::output_sweep(sweep))};
+    files.push_back({a.touchstone, [&sweep](plot::DrawingSource&) {
+                       return FileBytes{
+                           formats::touchstone_text(touchstone_file(analysis::output_sweep(sweep)))};
                      }});
   }
   const SweepFormat format = a.csv    ? SweepFormat::Csv

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/sweep.hpp"
+#include "formats/touchstone_writer.hpp"
 
 namespace pilnet::cli {
 
@@ -13,10 +14,8 @@ namespace pilnet::cli {
 // wrong with it.
 std::string touchstone_name_problem(const std::string& path);
 
-// "!" comment lines (the inputs, the network, what is terminated where), the
-// option line "# MHz S RI R <R3>", then one line "f re(S11) im(S11)" per
-// frequency, each number the shortest text that reads back as the same
-// double. A frequency whose S11 is not finite gets a comment line instead.
-std::string touchstone_text(const analysis::OutputSweep& sweep);
+// The sweep's S11 against R3 at each frequency, with comment lines that give
+// the inputs, the network and what is terminated where.
+formats::OnePortFile touchstone_file(const analysis::OutputSweep& sweep);
 
 }  // namespace pilnet::cli

@@ -303,7 +303,7 @@ TEST_F(PlotCommand, KnownLoadsLandWithinAPixelOnTheSmithChart) {
       {0, {0, 50}, std::nullopt}, {1, {0, -25}, std::nullopt}, {2, {0, 150}, std::nullopt}};
   const plot::SmithFigure figure = cli::range_chart(rim);
   const plot::SmithDisc d = plot::layout_of(figure, plot::kDefaultSize).disc;
-  const auto picture = test::decode_png(plot::render(figure, plot::Format::png).bytes);
+  const auto picture = test::decode_png(plot::render(figure, plot::Format::Png).bytes);
   ASSERT_TRUE(picture);
   for (const analysis::RangeLoad& load : rim.loads) {
     SCOPED_TRACE(load.z.imag());
@@ -327,7 +327,7 @@ TEST(BandChart, DrawsTheVariablesRangeAndThePaddersShift) {
       {"10", analysis::Span{20, 30}, analysis::Span{80, 90}, std::nullopt, std::nullopt, true});
   const plot::RangeBarChart chart = cli::band_chart(data);
   const plot::BarLayout l = plot::layout_of(chart, plot::kDefaultSize);
-  const auto picture = test::decode_png(plot::render(chart, plot::Format::png).bytes);
+  const auto picture = test::decode_png(plot::render(chart, plot::Format::Png).bytes);
   ASSERT_TRUE(picture);
   const auto at = [&](std::size_t row, std::size_t lane, double pf) {
     return plot::Point{l.frame.x.to_pixel(pf), l.lane(row, lane).centre_y()};

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/run_cli.hpp"
+#include "plot/linked_drawing.hpp"
 
 namespace pilnet::test {
 
@@ -12,7 +13,8 @@ Run run(const std::vector<std::string>& args) {
   std::vector<const char*> argv{"pilnet"};
   for (const std::string& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
-  const int code = cli::run_cli(static_cast<int>(argv.size()), argv.data(), out, err);
+  plot::LinkedDrawing drawing;
+  const int code = cli::run_cli(static_cast<int>(argv.size()), argv.data(), out, err, drawing);
   return {code, out.str(), err.str()};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/run_cli.hpp"
+#include "plot/linked_drawing.hpp"
 #include "tests/cli/run_command.hpp"
 
 namespace pilnet::cli::test {
@@ -161,7 +162,9 @@ TEST(Usage, AnOutputThatCannotBeWrittenFails) {
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::ostream broken(nullptr);  // takes nothing
     std::ostringstream err;
-    EXPECT_EQ(run_cli(static_cast<int>(argv.size()), argv.data(), broken, err), kExitOutput);
+    plot::LinkedDrawing drawing;
+    EXPECT_EQ(run_cli(static_cast<int>(argv.size()), argv.data(), broken, err, drawing),
+              kExitOutput);
     EXPECT_EQ(err.str(), "pilnet: the output could not be written\n");
   }
 }

@@ -15,6 +15,7 @@
 #include "cli/options/plot_option.hpp"
 #include "cli/parse/option_checks.hpp"
 #include "cli/run_cli.hpp"
+#include "plot/linked_drawing.hpp"
 
 namespace pilnet::test {
 namespace {
@@ -345,8 +346,9 @@ Checked run_and_check(const std::vector<std::string>& args) {
   for (const std::string& a : run.args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   Outcome o{-1, {}, {}};
+  plot::LinkedDrawing drawing;
   try {
-    o.code = cli::run_cli(static_cast<int>(argv.size()), argv.data(), out, err);
+    o.code = cli::run_cli(static_cast<int>(argv.size()), argv.data(), out, err, drawing);
   } catch (const std::exception& e) {
     return {-1,
             report(std::string("run_cli threw: ") + e.what(), args, {-1, out.str(), err.str()})};

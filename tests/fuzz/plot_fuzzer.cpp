@@ -38,7 +38,7 @@ class Bytes {
   }
   std::string text() { return std::string(count(40), static_cast<char>('A' + byte() % 26)); }
   Axis axis() {
-    Axis a{.label = text(), .unit = text(), .type = byte() % 2 ? AxisType::log : AxisType::linear};
+    Axis a{.label = text(), .unit = text(), .type = byte() % 2 ? AxisType::Log : AxisType::Linear};
     const std::uint8_t fixed = byte();
     if (fixed & 1) a.min = real();
     if (fixed & 2) a.max = real();
@@ -128,7 +128,7 @@ RangeBarChart bars(Bytes& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t length) {
   Bytes in(data, length);
   const std::uint8_t kind = in.byte() % 3;
-  const Format format = in.byte() % 4 == 0 ? Format::png : Format::svg;
+  const Format format = in.byte() % 4 == 0 ? Format::Png : Format::Svg;
   // Small pictures, so that many charts are drawn in the time; one size out of
   // the allowed ones now and then, which must be refused.
   const std::uint8_t pick = in.byte();
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
       r = render(bars(in), format, picture);
       break;
   }
-  const Status expected = size_allowed(picture) ? Status::done : Status::size_not_allowed;
-  if (r.status != expected || (expected == Status::done && r.bytes.empty())) std::abort();
+  const Status expected = size_allowed(picture) ? Status::Done : Status::SizeNotAllowed;
+  if (r.status != expected || (expected == Status::Done && r.bytes.empty())) std::abort();
   return 0;
 }

@@ -1,8 +1,11 @@
-# cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -P install_layout.cmake
+# cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DMODULE=... \
+#   -P install_layout.cmake
 #
-# Runs `cmake --install` into PREFIX and checks that it holds the program and
-# its manual page and nothing else, that the program runs, and that the page
-# renders without a warning where groff or mandoc is at hand.
+# Runs `cmake --install` into PREFIX and checks that it holds the program, its
+# drawing module (MODULE, relative to the prefix) and its manual page and
+# nothing else, that the program runs and draws a picture with the module it
+# finds there, and that the page renders without a warning where groff or
+# mandoc is at hand.
 
 foreach(dir BINDIR MANDIR)
   if(IS_ABSOLUTE "${${dir}}")
@@ -13,6 +16,7 @@ foreach(dir BINDIR MANDIR)
 endforeach()
 
 set(program "${BINDIR}/pilnet")
+set(module "${MODULE}")
 set(page "${MANDIR}/man1/pilnet.1")
 
 # An install writes its list of files into the build tree; keep the one a real
@@ -46,7 +50,7 @@ endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
-set(expected "${program}" "${page}")
+set(expected "${program}" "${module}" "${page}")
 list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files: ${installed}\nexpected exactly: ${expected}")
@@ -63,6 +67,29 @@ execute_process(
 if(NOT run_result STREQUAL "1" OR NOT run_error MATCHES "must be a terminal")
   message(FATAL_ERROR
           "${program} without a terminal: status ${run_result}, standard error: ${run_error}")
+endif()
+
+# A picture is drawn by the module as installed, found from where the
+# program is; into a folder outside the prefix, which must hold what was
+# installed only.
+set(pictures "${PREFIX}-pictures")
+file(REMOVE_RECURSE "${pictures}")
+file(MAKE_DIRECTORY "${pictures}")
+execute_process(
+  COMMAND "${PREFIX}/${program}" sweep 3.5 400 2000 50 135 60 200 --plot "${pictures}/sweep.png"
+  INPUT_FILE /dev/null
+  RESULT_VARIABLE draw_result
+  OUTPUT_VARIABLE draw_output
+  ERROR_VARIABLE draw_error)
+set(png_signature "89504e470d0a1a0a")
+if(EXISTS "${pictures}/sweep.png")
+  file(READ "${pictures}/sweep.png" signature LIMIT 8 HEX)
+endif()
+file(REMOVE_RECURSE "${pictures}")
+if(NOT draw_result STREQUAL "0" OR NOT draw_error STREQUAL "" OR draw_output STREQUAL ""
+   OR NOT signature STREQUAL png_signature)
+  message(FATAL_ERROR "${program} sweep --plot: status ${draw_result}, standard error: "
+                      "${draw_error}, the file begins ${signature}")
 endif()
 
 find_program(GROFF groff)

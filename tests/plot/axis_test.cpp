@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Extent of(std::initializer_list<double> values, AxisType type = AxisType::linear) {
+Extent of(std::initializer_list<double> values, AxisType type = AxisType::Linear) {
   Extent e;
   for (const double v : values) e.take(v, type);
   return e;
@@ -39,10 +39,10 @@ TEST(Axis, ExtentTakesOnlyWhatTheAxisCanShow) {
   const Extent linear = of({3, NAN, -2, kInf, -kInf, 7});
   EXPECT_EQ(linear.lo, -2);
   EXPECT_EQ(linear.hi, 7);
-  const Extent log = of({-5, 0, 20, NAN, 2}, AxisType::log);
+  const Extent log = of({-5, 0, 20, NAN, 2}, AxisType::Log);
   EXPECT_EQ(log.lo, 2);
   EXPECT_EQ(log.hi, 20);
-  EXPECT_TRUE(of({NAN, -1}, AxisType::log).empty);
+  EXPECT_TRUE(of({NAN, -1}, AxisType::Log).empty);
 }
 
 TEST(Axis, FreeEndsWidenToTicksFixedEndsStay) {
@@ -79,7 +79,7 @@ TEST(Axis, UnusableFixedEndsCountAsMissing) {
     EXPECT_LE(s.lo, 2);
     EXPECT_GE(s.hi, 8);
   }
-  const Scale log = settled({.type = AxisType::log, .min = -1}, of({2, 800}, AxisType::log));
+  const Scale log = settled({.type = AxisType::Log, .min = -1}, of({2, 800}, AxisType::Log));
   EXPECT_EQ(log.lo, 2);
   EXPECT_EQ(log.hi, 1000);
 }
@@ -92,10 +92,10 @@ TEST(Axis, DataWithoutWidthStillMakesAnAxis) {
   };
   const Case cases[] = {
       {"no data", {}, {}},
-      {"no data, log", {.type = AxisType::log}, {}},
+      {"no data, log", {.type = AxisType::Log}, {}},
       {"one value", {}, of({50})},
       {"zero", {}, of({0})},
-      {"one value, log", {.type = AxisType::log}, of({50}, AxisType::log)},
+      {"one value, log", {.type = AxisType::Log}, of({50}, AxisType::Log)},
       {"max below all data", {.max = 5}, of({10, 20})},
       {"min above all data", {.min = 30}, of({10, 20})},
       {"near one value", {}, of({1, 1 + 1e-15})},
@@ -103,8 +103,8 @@ TEST(Axis, DataWithoutWidthStillMakesAnAxis) {
       {"both ends fixed too close", {.min = 1, .max = 1 + 1e-15}, of({1})},
       {"fixed ends beyond a double's reach", {.min = 1.7e308, .max = 1.75e308}, of({1})},
       {"log, fixed low end near the largest double",
-       {.type = AxisType::log, .min = 1.7e308},
-       of({2}, AxisType::log)},
+       {.type = AxisType::Log, .min = 1.7e308},
+       of({2}, AxisType::Log)},
       {"the whole range of doubles", {}, of({-1.7e308, 1.7e308})},
   };
   for (const Case& c : cases) {
@@ -122,7 +122,7 @@ TEST(Axis, DataWithoutWidthStillMakesAnAxis) {
 }
 
 TEST(Axis, LogEndsWidenToTheNext125) {
-  const Scale s = settled({.type = AxisType::log}, of({2.1, 1430}, AxisType::log));
+  const Scale s = settled({.type = AxisType::Log}, of({2.1, 1430}, AxisType::Log));
   EXPECT_DOUBLE_EQ(s.lo, 2);
   EXPECT_DOUBLE_EQ(s.hi, 2000);
 }
@@ -147,7 +147,7 @@ TEST(Axis, ValueToPixel) {
   EXPECT_DOUBLE_EQ(linear.to_pixel(70), -300);  // beyond the end, on past it
 
   Scale log;
-  log.type = AxisType::log;
+  log.type = AxisType::Log;
   log.lo = 1;
   log.hi = 1000;
   log.p_lo = 100;

@@ -71,7 +71,7 @@ plot::SmithFigure smith_fixture() {
 plot::RangeBarChart bars_fixture() {
   plot::RangeBarChart c;
   c.title = "Ranges per row";
-  c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::log, .min = 1, .max = 1000};
+  c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::Log, .min = 1, .max = 1000};
   c.bar_names = {"first", "second"};
   c.available_label = "available";
   c.offset_label = "unshifted";

@@ -33,7 +33,7 @@ void each_rendering(
     for (const plot::Size size : kSizes) {
       SCOPED_TRACE(f.name + " " + std::to_string(size.width) + "x" + std::to_string(size.height));
       const plot::Rendering r = f.render(format, size);
-      ASSERT_EQ(r.status, plot::Status::done);
+      ASSERT_EQ(r.status, plot::Status::Done);
       check(f, size, r.bytes);
     }
   }
@@ -48,7 +48,7 @@ void expect_picture(const std::optional<Image>& image, const ChartFixture& f, pl
 }
 
 TEST(ChartFormats, SvgIsWellFormedXmlOfTheAskedSize) {
-  each_rendering(plot::Format::svg,
+  each_rendering(plot::Format::Svg,
                  [](const ChartFixture&, plot::Size size, const std::string& bytes) {
                    const SvgRoot root = parse_svg(bytes);
                    EXPECT_EQ(root.error, "");
@@ -59,7 +59,7 @@ TEST(ChartFormats, SvgIsWellFormedXmlOfTheAskedSize) {
 }
 
 TEST(ChartFormats, PngHasTheSizeAndTheSeriesWhereTheTransformPutsThem) {
-  each_rendering(plot::Format::png,
+  each_rendering(plot::Format::Png,
                  [](const ChartFixture& f, plot::Size size, const std::string& bytes) {
                    expect_picture(decode_png(bytes), f, size);
                  });
@@ -68,7 +68,7 @@ TEST(ChartFormats, PngHasTheSizeAndTheSeriesWhereTheTransformPutsThem) {
 TEST(ChartFormats, PdfOpensWithTheSizeAndTheSeriesInPlace) {
   const auto pdftoppm = find_on_path("pdftoppm");
   if (!pdftoppm) GTEST_SKIP() << "pdftoppm is not on PATH (Debian package poppler-utils)";
-  each_rendering(plot::Format::pdf,
+  each_rendering(plot::Format::Pdf,
                  [&](const ChartFixture& f, plot::Size size, const std::string& bytes) {
                    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
                    expect_picture(render_pdf(bytes, *pdftoppm), f, size);

@@ -43,7 +43,7 @@ std::vector<Case> cases() {
   out.push_back(case_of("two panels of wild values", wild));
 
   StackedChart log_only_negative = test::stacked_fixture();
-  log_only_negative.top.y.type = AxisType::log;
+  log_only_negative.top.y.type = AxisType::Log;
   for (double& v : log_only_negative.top.series[0].y) v = -v;
   log_only_negative.top.series[1].y.clear();
   out.push_back(case_of("log axis without a positive value", log_only_negative));
@@ -67,12 +67,12 @@ std::vector<Case> cases() {
 
 TEST(DegenerateCharts, EveryFormatAtTheSmallestAndDefaultSizes) {
   for (const Case& c : cases()) {
-    for (const Format f : {Format::svg, Format::png, Format::pdf}) {
+    for (const Format f : {Format::Svg, Format::Png, Format::Pdf}) {
       for (const Size s : {kSmallestSize, kDefaultSize}) {
         SCOPED_TRACE(c.what + " " + std::to_string(static_cast<int>(f)) + " " +
                      std::to_string(s.width));
         const Rendering r = c.render(f, s);
-        EXPECT_EQ(r.status, Status::done);
+        EXPECT_EQ(r.status, Status::Done);
         EXPECT_FALSE(r.bytes.empty());
       }
     }
@@ -80,8 +80,8 @@ TEST(DegenerateCharts, EveryFormatAtTheSmallestAndDefaultSizes) {
 }
 
 TEST(DegenerateCharts, TheLargestSize) {
-  const Rendering r = render(test::stacked_fixture(), Format::png, kLargestSize);
-  EXPECT_EQ(r.status, Status::done);
+  const Rendering r = render(test::stacked_fixture(), Format::Png, kLargestSize);
+  EXPECT_EQ(r.status, Status::Done);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace pilnet::plot {
 namespace {
 
 // 0..10 both ways on the area 100..300 across, 300..100 up.
-Frame frame(AxisType y_type = AxisType::linear) {
+Frame frame(AxisType y_type = AxisType::Linear) {
   Frame f;
   f.area = {100, 100, 200, 200};
   f.x.lo = 0;
@@ -20,8 +20,8 @@ Frame frame(AxisType y_type = AxisType::linear) {
   f.y = f.x;
   f.y.p_lo = 300;
   f.y.p_hi = 100;
-  if (y_type == AxisType::log) {
-    f.y.type = AxisType::log;
+  if (y_type == AxisType::Log) {
+    f.y.type = AxisType::Log;
     f.y.lo = 0.1;
   }
   return f;
@@ -45,10 +45,10 @@ TEST(Runs, WhatAnAxisCannotShowIsAGap) {
     std::size_t runs;
   };
   const Case cases[] = {
-      {"NaN", AxisType::linear, {1, 2, NAN, 4, 5}, 2},
-      {"infinity", AxisType::linear, {1, kInf, 3, -kInf, 5}, 3},
-      {"not above 0 on a log axis", AxisType::log, {1, 2, 0, 4, -5}, 2},
-      {"all missing", AxisType::linear, {NAN, NAN, NAN, NAN, NAN}, 0},
+      {"NaN", AxisType::Linear, {1, 2, NAN, 4, 5}, 2},
+      {"infinity", AxisType::Linear, {1, kInf, 3, -kInf, 5}, 3},
+      {"not above 0 on a log axis", AxisType::Log, {1, 2, 0, 4, -5}, 2},
+      {"all missing", AxisType::Linear, {NAN, NAN, NAN, NAN, NAN}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -74,9 +74,9 @@ TEST(Smith, KnownLoadsLandWithinAPixelOfTheDrawnGrid) {
   SmithFigure figure = test::smith_fixture();
   const Z loads[] = {{1, 0}, {0, 1}, {0, -1}, {0, 2}, {0, -0.5}};
   figure.smith.sets = {{"filled", {}, true}};
-  const auto empty = test::decode_png(render(figure, Format::png, size).bytes);
+  const auto empty = test::decode_png(render(figure, Format::Png, size).bytes);
   for (const Z z : loads) figure.smith.sets[0].points.push_back(reflection(z));
-  const auto marked = test::decode_png(render(figure, Format::png, size).bytes);
+  const auto marked = test::decode_png(render(figure, Format::Png, size).bytes);
   ASSERT_TRUE(empty && marked);
 
   // The rim, measured on the picture without points.

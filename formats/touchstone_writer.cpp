@@ -1,0 +1,34 @@
+#include "formats/touchstone_writer.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace pilnet::formats {
+namespace {
+
+// Empty where the number is not finite: the callers write only finite ones.
+std::string shortest(double x) {
+  if (!std::isfinite(x)) return {};
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, x == 0 ? 0.0 : x).ptr};
+}
+
+}  // namespace
+
+std::string touchstone_text(const OnePortFile& file) {
+  std::string text;
+  const auto comment = [&](const std::string& line) { text += "! " + line + '\n'; };
+  for (const std::string& line : file.comments) comment(line);
+  text += "# MHz S RI R " + shortest(file.reference_ohm) + '\n';
+  for (const S11Point& p : file.points) {
+    if (std::isfinite(p.s11.real()) && std::isfinite(p.s11.imag())) {
+      text +=
+          shortest(p.f_mhz) + ' ' + shortest(p.s11.real()) + ' ' + shortest(p.s11.imag()) + '\n';
+    } else {
+      comment(shortest(p.f_mhz) + " MHz: S11 cannot be computed here");
+    }
+  }
+  return text;
+}
+
+}  // namespace pilnet::formats
