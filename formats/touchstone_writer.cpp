@@ -3,14 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "formats/number_text.hpp"
+
 namespace pilnet::formats {
 namespace {
 
 // Empty where the number is not finite: the callers write only finite ones.
 std::string shortest(double x) {
-  if (!std::isfinite(x)) return {};
-  char text[32];
-  return {text, std::to_chars(text, text + sizeof text, x == 0 ? 0.0 : x).ptr};
+  return shortest_text(x);
 }
 
 }  // namespace

@@ -10,12 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "formats/number_text.hpp"
+
 namespace pilnet::cli {
 
-// x, with a negative zero made 0: a rounding's sign is no figure, and "-0"
-// would read as a value below zero.
+// x, with a negative zero made 0 (formats/number_text.hpp holds the rule).
 constexpr double plain(double x) {
-  return x == 0 ? 0.0 : x;
+  return formats::without_negative_zero(x);
 }
 
 // A figure of a text report: no value (not finite, or none) is "---".

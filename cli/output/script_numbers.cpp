@@ -1,9 +1,9 @@
 #include "cli/output/script_numbers.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "cli/output/figure.hpp"
+#include "formats/number_text.hpp"
 
 namespace pilnet::cli {
 
@@ -13,9 +13,7 @@ nlohmann::ordered_json json_number(double x) {
 }
 
 std::string csv_number(double x) {
-  if (!std::isfinite(x)) return {};
-  char text[32];
-  return {text, std::to_chars(text, text + sizeof text, plain(x)).ptr};
+  return formats::shortest_text(x);
 }
 
 }  // namespace pilnet::cli
