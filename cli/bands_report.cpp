@@ -46,17 +46,6 @@ const std::optional<analysis::Stresses>& centre_stress(const BuildBand& row) {
   return row.edges[analysis::kCentre].r3.stress;
 }
 
-// The band sheet's own flags: the build sheet judges more of the same band.
-std::vector<analysis::BandFlag> sheet_flags(const BuildBand& row) {
-  std::vector<analysis::BandFlag> flags;
-  for (const analysis::BandFlag f : row.flags) {
-    if (f == analysis::BandFlag::C1BelowCout || f == analysis::BandFlag::NoMatchAtEdge) {
-      flags.push_back(f);
-    }
-  }
-  return flags;
-}
-
 template <typename Value>
 Json by_edge(const BuildBand& row, Value value) {
   Json j = Json::object();
@@ -78,7 +67,7 @@ Json row_json(const BuildBand& row) {
           {"C2", by_edge(row, c2_at)},
           {"tune_c1", by_edge(row, tune_at)},
           {"stress", centre_stress(row) ? parts_json(*centre_stress(row)) : Json(nullptr)},
-          {"flags", flag_keys_json(sheet_flags(row))}};
+          {"flags", flag_keys_json(row.flags)}};
 }
 
 std::string fig_or_blank(std::optional<double> x, const char* blank) {
@@ -88,7 +77,9 @@ std::string fig_or_blank(std::optional<double> x, const char* blank) {
 void write_stress(std::ostream& out, const BuildBand& row) {
   const std::string band = band_name(row) + " m";
   if (!centre_stress(row)) {
-    out << line("  {:<6} {}", band, "unmatched at the centre");
+    const bool below = row.edges[analysis::kCentre].r3.fit == analysis::LoadFit::BelowCout;
+    out << line("  {:<6} {}", band,
+                below ? "C1 below cout at the centre" : "unmatched at the centre");
     return;
   }
   out << parts_rows(*centre_stress(row), band, true);
@@ -99,14 +90,16 @@ void write_row(std::ostream& out, const BuildBand& row) {
     const std::string band = e == analysis::kLow ? band_name(row) + " m" : "";
     out << line("  {:<6} {:<7} {:>9} {:>12} {:>12} {:>12}", band, kEdgeNames[e],
                 fig(row.edges[e].f_mhz), fig_or_blank(c1_at(row, e), "unmatched"),
-                fig_or_blank(tune_at(row, e), ""), fig_or_blank(c2_at(row, e), ""));
+                row.edges[e].r3.fit == analysis::LoadFit::BelowCout
+                    ? "below cout"
+                    : fig_or_blank(tune_at(row, e), ""),
+                fig_or_blank(c2_at(row, e), ""));
   }
-  for (const analysis::BandFlag flag : sheet_flags(row)) {
-    out << "  ! " << flag_text(flag).words << '\n';
-  }
+  for (const analysis::BandFlag flag : row.flags) out << flag_line(row, flag, 0);
 }
 
-// The spans over every band's matched edges: those of the parts to buy.
+// The spans over the matched edges of every band the sheet covers: those of
+// the parts to buy.
 std::optional<analysis::Span> tune_span(const BuildSheet& sheet) {
   if (!sheet.parts.tune) return std::nullopt;
   return sheet.parts.tune->pf;
@@ -127,6 +120,11 @@ Json bands_json(const BuildSheet& sheet) {
   j["bands"] = bands;
   j["tune_c1"] = span_json(tune_span(sheet));
   j["C2"] = span_json(c2_span(sheet));
+  Json left_out = Json::array();
+  for (const analysis::LeftOut& l : sheet.parts.left_out) {
+    left_out.push_back({{"band", std::string(l.band.name)}, {"flags", flag_keys_json(l.why)}});
+  }
+  j["left_out"] = left_out;
   return j;
 }
 
@@ -137,7 +135,7 @@ void write_bands_csv(std::ostream& out, const BuildSheet& sheet) {
       out << band_name(row) << ',' << kEdgeNames[e] << ',' << csv_number(row.edges[e].f_mhz) << ','
           << csv_number(row.network.l1_uh) << ',' << csv_number(row.network.l2_uh) << ','
           << csv_number(c1_at(row, e)) << ',' << csv_number(c2_at(row, e)) << ','
-          << csv_number(tune_at(row, e)) << ',' << flag_keys_cell(sheet_flags(row)) << '\n';
+          << csv_number(tune_at(row, e)) << ',' << flag_keys_cell(row.flags) << '\n';
     }
   }
 }
@@ -159,8 +157,15 @@ void write_bands_text(std::ostream& out, const BuildSheet& sheet) {
   out << line("\nStresses at each band's centre, {} W in the load", fig(value_of(s.P)))
       << parts_heading("Band");
   for (const BuildBand& row : sheet.bands) write_stress(out, row);
-  out << "\nOver all bands\n"
-      << line("  tune capacitor {}", span_text(tune_span(sheet), "pF"))
+  out << "\nOver all bands\n";
+  if (!sheet.parts.left_out.empty()) {
+    std::string names;
+    for (const analysis::LeftOut& l : sheet.parts.left_out) {
+      names += (names.empty() ? "" : ", ") + std::string(l.band.name);
+    }
+    out << "  left out, where R3 cannot be matched at some edge:\n" << line("    {} m", names);
+  }
+  out << line("  tune capacitor {}", span_text(tune_span(sheet), "pF"))
       << line("  C2             {}", span_text(c2_span(sheet), "pF"))
       << "\nThe coils of each band, from the design at its centre\n"
       << line("  {:<6} {:>12} {:>12}", "Band", "L1 uH", "L2 uH");

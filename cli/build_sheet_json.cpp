@@ -36,9 +36,29 @@ Json inputs_json(const BuildSheet& sheet) {
           {"load_pf", range_json(o.load_pf)},
           {"swr", json_number(o.swr)},
           {"steps", o.steps},
+          {"headroom_pf", json_number(o.headroom_pf)},
+          {"max_q", json_number(o.max_q)},
           {"margin", json_number(o.margin)},
           {"conduction_deg", json_number(o.conduction_deg)},
           {"limit_dbc", json_number(o.limit_dbc)}};
+}
+
+// {edge, phase_deg (null for R3), r_ohm, x_ohm}.
+Json load_json(const std::optional<analysis::LoadAt>& at) {
+  if (!at) return nullptr;
+  return {{"edge", std::string(kEdgeNames[at->edge])},
+          {"phase_deg", json_number(at->phase_deg)},
+          {"r_ohm", json_number(at->z.real())},
+          {"x_ohm", json_number(at->z.imag())}};
+}
+
+Json levels_json(const std::optional<std::vector<analysis::HarmonicLevel>>& levels) {
+  if (!levels) return nullptr;
+  Json j = Json::array();
+  for (const analysis::HarmonicLevel& h : *levels) {
+    j.push_back({{"n", h.n}, {"dbc", json_number(h.dbc)}});
+  }
+  return j;
 }
 
 Json edges_json(const BuildBand& b) {
@@ -50,7 +70,8 @@ Json edges_json(const BuildBand& b) {
                      {"f_mhz", json_number(edge.f_mhz)},
                      {"C1_pf", m ? json_number(m->c1_pf) : Json(nullptr)},
                      {"C2_pf", m ? json_number(m->c2_pf) : Json(nullptr)},
-                     {"tune_pf", json_number(edge.r3.tune_pf)}});
+                     {"tune_pf", json_number(edge.r3.tune_pf)},
+                     {"harmonics_dbc", levels_json(edge.r3.harmonics)}});
   }
   return edges;
 }
@@ -66,45 +87,61 @@ Json worst_json(const std::optional<analysis::Stresses>& worst) {
   return j;
 }
 
+Json share_json(const std::optional<analysis::CapacitorShare>& s) {
+  if (!s) return nullptr;
+  return {{"v_peak", json_number(s->v_peak)},
+          {"i_rms_a", json_number(s->i_rms)},
+          {"padder_i_rms_a", json_number(s->padder_i_rms)}};
+}
+
 Json harmonics_json(const BuildBand& b) {
   if (!b.harmonics) return nullptr;
   Json levels = Json::array();
-  for (const analysis::HarmonicLevel& h : *b.harmonics) {
-    levels.push_back({{"n", h.n}, {"dbc", json_number(h.dbc)}});
+  for (const analysis::WorstHarmonic& h : *b.harmonics) {
+    levels.push_back({{"n", h.n}, {"worst_dbc", json_number(h.dbc)}, {"at", load_json(h.at)}});
   }
   return levels;
 }
 
 Json band_json(const BuildBand& b) {
-  return {{"band", std::string(b.band.name)},
-          {"f_mhz",
-           {{"low", json_number(b.band.from_mhz)},
-            {"centre", json_number(b.centre_mhz)},
-            {"high", json_number(b.band.to_mhz)}}},
-          {"theta_deg", json_number(b.theta_deg)},
-          {"theta_raised", b.theta_raised},
-          {"L1_uh", json_number(b.network.l1_uh)},
-          {"L2_uh", json_number(b.network.l2_uh)},
-          {"q_loaded", json_number(b.q_loaded)},
-          {"edges", edges_json(b)},
-          {"C1_pf", span_json(b.c1_pf)},
-          {"tune_pf", span_json(b.tune_pf)},
-          {"C2_pf", span_json(b.c2_pf)},
-          {"unmatched", b.unmatched},
-          {"tune_padder_pf", padder_json(b.tune_padder)},
-          {"load_padder_pf", padder_json(b.load_padder)},
-          {"worst", worst_json(b.worst)},
-          {"harmonics_dbc", harmonics_json(b)},
-          {"flags", flag_keys_json(b.flags)}};
+  return {
+      {"band", std::string(b.band.name)},
+      {"f_mhz",
+       {{"low", json_number(b.band.from_mhz)},
+        {"centre", json_number(b.centre_mhz)},
+        {"high", json_number(b.band.to_mhz)}}},
+      {"theta_deg", json_number(b.theta_deg)},
+      {"theta_raised", b.theta_raised},
+      {"theta_binding", load_json(b.theta_binding)},
+      {"q_needed", json_number(b.q_needed)},
+      {"L1_uh", json_number(b.network.l1_uh)},
+      {"L2_uh", json_number(b.network.l2_uh)},
+      {"q_loaded", json_number(b.q_loaded)},
+      {"efficiency_percent",
+       {{"centre", json_number(b.efficiency_pct)}, {"worst", json_number(b.worst_efficiency_pct)}}},
+      {"input_power_w", json_number(b.input_power_w)},
+      {"edges", edges_json(b)},
+      {"C1_pf", span_json(b.c1_pf)},
+      {"tune_pf", span_json(b.tune_pf)},
+      {"C2_pf", span_json(b.c2_pf)},
+      {"load_pf", span_json(b.load_pf)},
+      {"unmatched", b.unmatched},
+      {"loads", b.loads},
+      {"tune_padder_pf", padder_json(b.tune_padder)},
+      {"load_padder_pf", padder_json(b.load_padder)},
+      {"worst", worst_json(b.worst)},
+      {"tune", share_json(b.tune_share)},
+      {"load", share_json(b.load_share)},
+      {"anode_over_v_percent", json_number(b.anode_over_v_pct)},
+      {"harmonics_dbc", harmonics_json(b)},
+      {"flags", flag_keys_json(b.flags)}};
 }
 
 Json capacitor_json(const std::optional<analysis::CapacitorToBuy>& c) {
   if (!c) return nullptr;
-  return {{"pf", span_json(c->pf)},
-          {"v_peak", json_number(c->v_peak)},
-          {"i_rms", json_number(c->i_rms)},
-          {"rate_v", json_number(c->rate_v)},
-          {"rate_a", json_number(c->rate_a)}};
+  return {{"pf", span_json(c->pf)},           {"v_peak", json_number(c->v_peak)},
+          {"i_rms", json_number(c->i_rms)},   {"rate_v", json_number(c->rate_v)},
+          {"rate_a", json_number(c->rate_a)}, {"test_v_peak", json_number(c->test_v)}};
 }
 
 Json coil_json(const std::optional<analysis::CoilToBuy>& c) {
@@ -112,7 +149,36 @@ Json coil_json(const std::optional<analysis::CoilToBuy>& c) {
   return {{"uh_max", json_number(c->uh_max)},
           {"v_peak", json_number(c->v_peak)},
           {"i_rms", json_number(c->i_rms)},
+          {"rate_v", json_number(c->rate_v)},
           {"rate_a", json_number(c->rate_a)}};
+}
+
+Json names_json(std::span<const analysis::Band> bands) {
+  Json j = Json::array();
+  for (const analysis::Band& b : bands) j.push_back(std::string(b.name));
+  return j;
+}
+
+Json padders_json(const analysis::PartsToBuy& p) {
+  Json j = Json::array();
+  for (const analysis::PadderToBuy& pad : p.padders) {
+    j.push_back({{"beside", pad.beside == analysis::Variable::Tune ? "tune" : "load"},
+                 {"pf", json_number(pad.pf)},
+                 {"bands", names_json(pad.bands)},
+                 {"v_peak", json_number(pad.v_peak)},
+                 {"i_rms_a", json_number(pad.i_rms)},
+                 {"rate_v_peak", json_number(pad.rate_v)},
+                 {"rate_i_rms_a", json_number(pad.rate_a)}});
+  }
+  return j;
+}
+
+Json left_out_json(const analysis::PartsToBuy& p) {
+  Json j = Json::array();
+  for (const analysis::LeftOut& l : p.left_out) {
+    j.push_back({{"band", std::string(l.band.name)}, {"flags", flag_keys_json(l.why)}});
+  }
+  return j;
 }
 
 }  // namespace
@@ -129,6 +195,10 @@ Json build_sheet_json(const PartsReport& r) {
                 {"load", capacitor_json(p.load)},
                 {"L1", coil_json(p.l1)},
                 {"L2", coil_json(p.l2)}};
+  j["padders"] = padders_json(p);
+  j["buy_bands"] = names_json(p.bands);
+  j["left_out"] = left_out_json(p);
+  j["ratings"] = std::string(kRatingsNote[0]) + " " + std::string(kRatingsNote[1]);
   if (has_coils(r)) j["coils"] = coils_json(r);
   return j;
 }

@@ -41,6 +41,14 @@ struct PartsCommand {
         ->check(number_span());
     command.add_option("--load", load, "range of the load variable, MIN-MAX in pF, as 50-1500")
         ->check(number_span());
+    add_number(command, "--headroom", headroom,
+               "tune capacitance every load must have above the tune variable's MIN, pF, where "
+               "THETA is raised (default " +
+                   headroom + ")")
+        ->check(number_at_least(0));
+    add_number(command, "--max-q", max_q,
+               "loaded Q R1/XC1 that THETA is raised to at most, above 0 (default " + max_q + ")")
+        ->check(number_above(0));
     add_number(command, "--margin", margin,
                "rating to buy over the worst figure, " + std::to_string(kLeastMargin) + " to " +
                    std::to_string(kGreatestMargin) + " times (default " + margin + ")")
@@ -67,6 +75,8 @@ struct PartsCommand {
     if (!load.empty()) o.load_pf = number_span_value(load);
     o.swr = circle.swr();
     o.steps = circle.steps();
+    o.headroom_pf = static_cast<double>(number_value(headroom));
+    o.max_q = static_cast<double>(number_value(max_q));
     o.margin = static_cast<double>(number_value(margin));
     if (!conduction.empty()) o.conduction_deg = static_cast<double>(number_value(conduction));
     o.limit_dbc = static_cast<double>(number_value(limit_dbc));
@@ -81,6 +91,8 @@ struct PartsCommand {
   CoilOptions coils;
   PlotOption plot;
   std::string tune, load;
+  std::string headroom = short_decimal(kDefaults.headroom_pf);
+  std::string max_q = short_decimal(kDefaults.max_q);
   std::string margin = short_decimal(kDefaults.margin);
   std::string conduction;
   std::string limit_dbc = short_decimal(kDefaults.limit_dbc);

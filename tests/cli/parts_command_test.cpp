@@ -26,34 +26,56 @@ const Words& kExample = test::kPartsExample;
 
 TEST(PartsCommand, JsonHasTheKeysInTheirOrder) {
   const ordered_json j = json_of(joined(kExample, {"--conduction", "210"}));
-  EXPECT_EQ(keys_of(j), (Words{"inputs", "bands", "parts"}));
+  EXPECT_EQ(keys_of(j),
+            (Words{"inputs", "bands", "parts", "padders", "buy_bands", "left_out", "ratings"}));
   EXPECT_EQ(keys_of(j["inputs"]),
             (Words{"P", "V", "R3", "THETA", "BETA", "QI", "cout_pf", "tune_pf", "load_pf", "swr",
-                   "steps", "margin", "conduction_deg", "limit_dbc"}));
+                   "steps", "headroom_pf", "max_q", "margin", "conduction_deg", "limit_dbc"}));
   EXPECT_EQ(j["inputs"]["tune_pf"], ordered_json::parse("[10.0, 250.0]"));
   EXPECT_EQ(j["inputs"]["steps"], 36);
   ASSERT_EQ(j["bands"].size(), 10u);
   const ordered_json& band = j["bands"][0];
-  EXPECT_EQ(keys_of(band),
-            (Words{"band", "f_mhz", "theta_deg", "theta_raised", "L1_uh", "L2_uh", "q_loaded",
-                   "edges", "C1_pf", "tune_pf", "C2_pf", "unmatched", "tune_padder_pf",
-                   "load_padder_pf", "worst", "harmonics_dbc", "flags"}));
+  EXPECT_EQ(keys_of(band), (Words{"band",           "f_mhz",
+                                  "theta_deg",      "theta_raised",
+                                  "theta_binding",  "q_needed",
+                                  "L1_uh",          "L2_uh",
+                                  "q_loaded",       "efficiency_percent",
+                                  "input_power_w",  "edges",
+                                  "C1_pf",          "tune_pf",
+                                  "C2_pf",          "load_pf",
+                                  "unmatched",      "loads",
+                                  "tune_padder_pf", "load_padder_pf",
+                                  "worst",          "tune",
+                                  "load",           "anode_over_v_percent",
+                                  "harmonics_dbc",  "flags"}));
   EXPECT_EQ(keys_of(band["f_mhz"]), (Words{"low", "centre", "high"}));
+  EXPECT_EQ(keys_of(band["efficiency_percent"]), (Words{"centre", "worst"}));
   ASSERT_EQ(band["edges"].size(), 3u);
-  EXPECT_EQ(keys_of(band["edges"][0]), (Words{"edge", "f_mhz", "C1_pf", "C2_pf", "tune_pf"}));
+  EXPECT_EQ(keys_of(band["edges"][0]),
+            (Words{"edge", "f_mhz", "C1_pf", "C2_pf", "tune_pf", "harmonics_dbc"}));
   EXPECT_EQ(band["edges"][2]["edge"], "high");
-  for (const char* span : {"C1_pf", "tune_pf", "C2_pf"}) {
+  for (const char* span : {"C1_pf", "tune_pf", "C2_pf", "load_pf"}) {
     EXPECT_EQ(keys_of(band[span]), (Words{"min", "max"})) << span;
   }
+  EXPECT_TRUE(band["theta_binding"].is_null());
+  EXPECT_EQ(keys_of(j["bands"][9]["theta_binding"]),
+            (Words{"edge", "phase_deg", "r_ohm", "x_ohm"}));
+  EXPECT_EQ(keys_of(band["tune"]), (Words{"v_peak", "i_rms_a", "padder_i_rms_a"}));
   EXPECT_EQ(keys_of(band["worst"]), (Words{"anode_v_peak", "C1", "L1", "C2", "L2"}));
   EXPECT_EQ(keys_of(band["worst"]["C2"]), (Words{"v_peak", "i_rms", "kvar"}));
   EXPECT_EQ(keys_of(band["worst"]["L2"]), (Words{"v_peak", "i_rms", "kvar", "loss_w"}));
   ASSERT_EQ(band["harmonics_dbc"].size(), 4u);
-  EXPECT_EQ(keys_of(band["harmonics_dbc"][0]), (Words{"n", "dbc"}));
+  EXPECT_EQ(keys_of(band["harmonics_dbc"][0]), (Words{"n", "worst_dbc", "at"}));
   EXPECT_EQ(keys_of(j["parts"]), (Words{"tune", "load", "L1", "L2"}));
-  EXPECT_EQ(keys_of(j["parts"]["load"]), (Words{"pf", "v_peak", "i_rms", "rate_v", "rate_a"}));
+  EXPECT_EQ(keys_of(j["parts"]["load"]),
+            (Words{"pf", "v_peak", "i_rms", "rate_v", "rate_a", "test_v_peak"}));
   EXPECT_EQ(keys_of(j["parts"]["load"]["pf"]), (Words{"min", "max"}));
-  EXPECT_EQ(keys_of(j["parts"]["L1"]), (Words{"uh_max", "v_peak", "i_rms", "rate_a"}));
+  EXPECT_EQ(keys_of(j["parts"]["L1"]), (Words{"uh_max", "v_peak", "i_rms", "rate_v", "rate_a"}));
+  ASSERT_EQ(j["padders"].size(), 1u);
+  EXPECT_EQ(keys_of(j["padders"][0]),
+            (Words{"beside", "pf", "bands", "v_peak", "i_rms_a", "rate_v_peak", "rate_i_rms_a"}));
+  EXPECT_EQ(j["buy_bands"].size(), 10u);
+  EXPECT_EQ(j["left_out"], ordered_json::array());
 
   // Without the ranges and the angle, their keys are there and null.
   const ordered_json plain = json_of(kReference);
@@ -68,14 +90,14 @@ TEST(PartsCommand, JsonHasTheKeysInTheirOrder) {
 }
 
 // Every edge's pair presents R1 = V^2 / 2P through the tests' own ladder with
-// the band's coils; a raised band's least tune capacitance over its edges is
-// the tune capacitor's MIN, to within the thousandth of a degree of THETA.
+// the band's coils; every band's tune variable keeps to its MIN over all its
+// loads, and a raised band's least tune capacitance is the MIN, to within
+// the thousandth of a degree of THETA.
 TEST(PartsCommand, EdgesPresentR1AndARaisedBandJustReachesTheTuneMinimum) {
   const ordered_json j = json_of(kExample);
   int raised = 0;
   for (const ordered_json& band : j["bands"]) {
     SCOPED_TRACE(band["band"].get<std::string>());
-    double least_tune = INFINITY;
     for (const ordered_json& edge : band["edges"]) {
       const double c1 = edge["C1_pf"], c2 = edge["C2_pf"], tune = edge["tune_pf"];
       const test::LongComplex zin = test::anode_impedance({edge["f_mhz"].get<double>(),
@@ -87,8 +109,8 @@ TEST(PartsCommand, EdgesPresentR1AndARaisedBandJustReachesTheTuneMinimum) {
                                                            {50, 0}});
       EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << edge["edge"];
       EXPECT_NEAR(tune, c1 - 12, 1e-12);
-      least_tune = std::min(least_tune, tune);
     }
+    const double least_tune = band["tune_pf"]["min"];
     EXPECT_GE(least_tune, 10);
     if (band["theta_raised"]) {
       ++raised;
@@ -102,7 +124,7 @@ TEST(PartsCommand, EdgesPresentR1AndARaisedBandJustReachesTheTuneMinimum) {
 }
 
 // The figures the README and the manual page give for the worked example:
-// each band's THETA and its padders.
+// each band's THETA, its padders and flags, and the tune variable to buy.
 TEST(PartsCommand, TheWorkedExample) {
   struct Row {
     const char* band;
@@ -115,11 +137,11 @@ TEST(PartsCommand, TheWorkedExample) {
       {"60", 135, "anode_swing_above_v"},
       {"40", 135, "anode_swing_above_v"},
       {"30", 135, "anode_swing_above_v"},
-      {"20", 144.71, "tune_range_too_small;anode_swing_above_v"},
-      {"17", 152.29, "tune_range_too_small;anode_swing_above_v"},
-      {"15", 156.87, "tune_range_too_small;anode_swing_above_v"},
-      {"12", 160.09, "tune_range_too_small;anode_swing_above_v"},
-      {"10", 163.74, "tune_range_too_small;anode_swing_above_v"},
+      {"20", 147.10, "anode_swing_above_v"},
+      {"17", 153.89, "anode_swing_above_v;tank_loss_high"},
+      {"15", 158.11, "anode_swing_above_v;tank_loss_high"},
+      {"12", 161.11, "anode_swing_above_v;tank_loss_high"},
+      {"10", 164.54, "anode_swing_above_v;tank_loss_high"},
   };
   const ordered_json j = json_of(kExample);
   ASSERT_EQ(j["bands"].size(), std::size(rows));
@@ -143,9 +165,11 @@ TEST(PartsCommand, TheWorkedExample) {
     EXPECT_EQ(flags, rows[i].flags);
   }
   const ordered_json& tune = j["parts"]["tune"];
-  EXPECT_NEAR(tune["pf"]["min"].get<double>(), 8.5284, 5e-5);
+  EXPECT_NEAR(tune["pf"]["min"].get<double>(), 10, 5e-4);
   EXPECT_NEAR(tune["pf"]["max"].get<double>(), 150.15, 5e-3);
+  EXPECT_NEAR(tune["i_rms"].get<double>(), 4.199, 5e-4);
   EXPECT_DOUBLE_EQ(tune["rate_v"].get<double>(), 2 * tune["v_peak"].get<double>());
+  EXPECT_NEAR(j["parts"]["load"]["pf"]["max"].get<double>(), 1774.3 - 330, 0.05);
 }
 
 TEST(PartsCommand, CsvHasOneRowPerBandWithTheJsonsFigures) {
@@ -170,12 +194,13 @@ TEST(PartsCommand, CsvHasOneRowPerBandWithTheJsonsFigures) {
     EXPECT_EQ(row[column("theta_raised")], band["theta_raised"] ? "true" : "false");
     EXPECT_EQ(std::stod(row[column("C2_high_pf")]), band["edges"][2]["C2_pf"].get<double>());
     EXPECT_EQ(std::stod(row[column("L2_loss_w")]), band["worst"]["L2"]["loss_w"].get<double>());
-    EXPECT_EQ(std::stod(row[column("h2_dbc")]), band["harmonics_dbc"][0]["dbc"].get<double>());
+    EXPECT_EQ(std::stod(row[column("h2_dbc")]),
+              band["harmonics_dbc"][0]["worst_dbc"].get<double>());
     EXPECT_EQ(row[column("h3_dbc")], "");  // class B has no odd harmonics
   }
   EXPECT_EQ(test::cells_of(lines[1])[column("load_padder_pf")], "330");
   EXPECT_EQ(test::cells_of(lines[2])[column("load_padder_pf")], "");
-  EXPECT_EQ(test::cells_of(lines[2]).back(), "tune_range_too_small;anode_swing_above_v");
+  EXPECT_EQ(test::cells_of(lines[2]).back(), "anode_swing_above_v;tank_loss_high");
 }
 
 TEST(PartsCommand, TextHasABlockPerBandTheStressesThePartsAndTheHarmonics) {
@@ -184,10 +209,11 @@ TEST(PartsCommand, TextHasABlockPerBandTheStressesThePartsAndTheHarmonics) {
   };
   const test::Run r = run(joined(kExample, {"--only", "160,10", "--conduction", "180"}));
   ASSERT_EQ(r.code, 0) << r.err;
-  for (const char* part : {"160 m, 1.8 to 2 MHz", "THETA 135 deg, as given", "10 m, 28 to 29.7 MHz",
-                           "raised from 135", "padders: tune none needed, load 330 pF",
-                           "! the tune capacitor's range is too small", "unmatched: 0 of 111 loads",
-                           "Worst stresses", "Parts to buy", "Harmonics at the load", "none"}) {
+  for (const char* part :
+       {"160 m, 1.8 to 2 MHz", "THETA 135 deg, as given", "10 m, 28 to 29.7 MHz", "raised from 135",
+        "padders: tune none needed, load 330 pF",
+        "! the coils lose more than 10 % of the input power", "unmatched: 0 of 111 loads",
+        "Worst stresses", "Parts to buy", "Harmonics at the load", "none"}) {
     EXPECT_TRUE(has(r.out, part)) << part;
   }
   EXPECT_FALSE(has(run(kExample).out, "Harmonics"));
@@ -271,7 +297,7 @@ TEST(PartsCommand, ValuesOnTheirBoundsAreTaken) {
   EXPECT_EQ(j["inputs"]["steps"], 10);
   const ordered_json& band = j["bands"][0];
   EXPECT_EQ(band["unmatched"], 0);
-  for (const ordered_json& h : band["harmonics_dbc"]) EXPECT_TRUE(h["dbc"].is_null());
+  for (const ordered_json& h : band["harmonics_dbc"]) EXPECT_TRUE(h["worst_dbc"].is_null());
   EXPECT_DOUBLE_EQ(j["parts"]["L1"]["rate_a"].get<double>(),
                    10 * j["parts"]["L1"]["i_rms"].get<double>());
 }
