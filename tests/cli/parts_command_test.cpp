@@ -185,6 +185,41 @@ TEST(PartsCommand, TextHasABlockPerBandTheStressesThePartsAndTheHarmonics) {
   EXPECT_FALSE(has(run(kExample).out, "Harmonics"));
 }
 
+// No capacitance, voltage or current below zero anywhere, even where the
+// tube's cout or a tune minimum of 0 leaves bands that cannot be built: those
+// are named as left out.
+TEST(PartsCommand, NothingBelowZeroAndTheBandsLeftOutNamed) {
+  const auto walk = [](const auto& self, const ordered_json& j, const std::string& key) -> void {
+    if (j.is_object()) {
+      for (const auto& [k, v] : j.items()) self(self, v, k == "min" || k == "max" ? key : k);
+    } else if (j.is_array()) {
+      for (const ordered_json& v : j) self(self, v, key);
+    } else if (j.is_number() && (key.ends_with("_pf") || key == "pf" || key.ends_with("v_peak") ||
+                                 key.ends_with("_a"))) {
+      EXPECT_GE(j.get<double>(), 0) << key;
+    }
+  };
+  const struct {
+    Words options;
+    ordered_json left_out;
+  } cases[] = {
+      {{"--cout", "100", "--tune", "10-250", "--only", "40,20,10"}, {"40", "20", "10"}},
+      {{"--cout", "12", "--tune", "0-250"}, ordered_json::array()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    const ordered_json j = json_of(joined(kReference, c.options));
+    walk(walk, j, "");
+    ordered_json names = ordered_json::array();
+    for (const ordered_json& l : j["left_out"]) names.push_back(l["band"]);
+    EXPECT_EQ(names, c.left_out);
+    const std::string text = run(joined(kReference, c.options)).out;
+    for (const ordered_json& name : c.left_out) {
+      EXPECT_NE(text.find("! " + name.get<std::string>() + " m left out"), std::string::npos);
+    }
+  }
+}
+
 // MIN-MAX is split at the minus no number owns: an exponent keeps its sign,
 // and a zero is never written -0.
 TEST(PartsCommand, RangesReadExponentsAndZeros) {
