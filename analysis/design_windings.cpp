@@ -13,7 +13,8 @@ LoadedCoil loaded_coil(const coil::CoilReport& c, std::optional<double> i_rms_a)
   return r;
 }
 
-WindingsOrFault design_windings(const DesignState& s, const WindingsAsked& asked) {
+WindingsOrFault design_windings(const DesignState& s, const WindingsAsked& asked,
+                                const MeasuredLoad* load) {
   WindingsOrFault result;
   if (!has_network(s)) {
     result.windings = DesignWindings{};
@@ -32,7 +33,8 @@ WindingsOrFault design_windings(const DesignState& s, const WindingsAsked& asked
     (which == DesignCoil::L1 ? coils.l1 : coils.l2) = *c;
   }
   DesignWindings d;
-  d.network = analyse_network(s, wound_network_of(s, coils));
+  const Network wound = wound_network_of(s, coils);
+  d.network = load ? analyse_network(s, wound, *load) : analyse_network(s, wound);
   // Each coil's loss at the current it carries in the network built with it.
   const auto loaded = [&](const std::optional<coil::CoilReport>& c,
                           PartStress Stresses::*part) -> std::optional<LoadedCoil> {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "analysis/measured_load.hpp"
 #include "analysis/network_analysis.hpp"
 #include "analysis/wound_network.hpp"
 #include "coil/coil_report.hpp"
@@ -50,6 +51,9 @@ struct WindingsOrFault {
   std::optional<DesignWindings> windings;
   std::optional<UnwoundCoil> fault;
 };
-WindingsOrFault design_windings(const DesignState& s, const WindingsAsked& asked);
+// With a measured load, the wound network is analysed with it, as
+// analyse_network does.
+WindingsOrFault design_windings(const DesignState& s, const WindingsAsked& asked,
+                                const MeasuredLoad* load = nullptr);
 
 }  // namespace pilnet::analysis

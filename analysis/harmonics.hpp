@@ -1,9 +1,11 @@
 // How much the network attenuates the harmonics of the anode's output.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "analysis/ladder.hpp"
+#include "analysis/measured_load.hpp"
 
 namespace pilnet::analysis {
 
@@ -23,5 +25,11 @@ struct HarmonicAttenuation {
 // Harmonics 2 to highest of f_mhz.
 std::vector<HarmonicAttenuation> harmonic_attenuation(const Network& n, double f_mhz,
                                                       int highest = 5);
+
+// The same with a load of its own at each harmonic, as an antenna presents:
+// the carrier into n's load, each harmonic of `loads` into its own, in their
+// order; a harmonic without a load is left out.
+std::vector<HarmonicAttenuation> harmonic_attenuation(const Network& n, double f_mhz,
+                                                      std::span<const HarmonicLoad> loads);
 
 }  // namespace pilnet::analysis

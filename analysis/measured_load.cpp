@@ -49,6 +49,12 @@ std::variant<Complex, OutsideSpan> MeasuredLoad::at(double f_mhz) const {
   return from.z + t * (above->z - from.z);
 }
 
+std::optional<Complex> MeasuredLoad::covered(double f_mhz) const {
+  const auto z = at(f_mhz);
+  if (const Complex* in = std::get_if<Complex>(&z)) return *in;
+  return std::nullopt;
+}
+
 std::variant<std::vector<Complex>, OutsideSpan> MeasuredLoad::at_each(
     std::span<const double> f_mhz) const {
   std::vector<Complex> loads;
@@ -64,9 +70,7 @@ std::variant<std::vector<Complex>, OutsideSpan> MeasuredLoad::at_each(
 std::vector<HarmonicLoad> MeasuredLoad::harmonics(double f_mhz, int highest) const {
   std::vector<HarmonicLoad> out;
   for (int n = 2; n <= highest; ++n) {
-    const auto z = at(n * f_mhz);
-    out.push_back({n, std::holds_alternative<Complex>(z) ? std::optional(std::get<Complex>(z))
-                                                         : std::nullopt});
+    out.push_back({n, covered(n * f_mhz)});
   }
   return out;
 }

@@ -63,6 +63,10 @@ class MeasuredLoad {
   // the straight line between the points either side.
   std::variant<Complex, OutsideSpan> at(double f_mhz) const;
 
+  // The same, none outside the span: for an analysis that leaves out what the
+  // table does not cover.
+  std::optional<Complex> covered(double f_mhz) const;
+
   // The load at each frequency (a band's edges and centre, a sweep's
   // points), in order; or the first the table does not cover.
   std::variant<std::vector<Complex>, OutsideSpan> at_each(std::span<const double> f_mhz) const;

@@ -43,6 +43,19 @@ AtF at_f(const DesignState& s, const Network& n) {
   return a;
 }
 
+// The figures at F of a network solved there.
+NetworkAnalysis analysed(const DesignState& s, const AtF& at) {
+  const double p = value_of(s.P);
+  NetworkAnalysis a;
+  a.power = at.power;
+  a.zin = at.sol.zin;
+  a.efficiency = p / a.power.input_power_w;
+  a.q_loaded = at.q_loaded;
+  a.q_stored_energy = (a.power.l1.kvar + a.power.l2.kvar) * 1000 / a.power.input_power_w;
+  a.swr = swr(a.zin, value_of(s.R1));
+  return a;
+}
+
 }  // namespace
 
 bool has_network(const DesignState& s) {
@@ -58,18 +71,30 @@ std::optional<NetworkAnalysis> analyse_network(const DesignState& s, const Netwo
   const AtF at = at_f(s, n);
   if (!at.solved) return std::nullopt;
   const double f = value_of(s.F);
-  const double p = value_of(s.P);
-  const double r1 = value_of(s.R1);
-
-  NetworkAnalysis a;
-  a.power = at.power;
-  a.zin = at.sol.zin;
-  a.efficiency = p / a.power.input_power_w;
-  a.q_loaded = at.q_loaded;
-  a.q_stored_energy = (a.power.l1.kvar + a.power.l2.kvar) * 1000 / a.power.input_power_w;
+  NetworkAnalysis a = analysed(s, at);
   a.harmonics = harmonic_attenuation(n, f);
-  a.swr = swr(a.zin, r1);
-  a.bandwidth_2to1 = bandwidth_2to1(n, f, r1);
+  a.bandwidth_2to1 = bandwidth_2to1(n, f, value_of(s.R1));
+  return a;
+}
+
+std::optional<NetworkAnalysis> analyse_network(const DesignState& s, const Network& n,
+                                               const MeasuredLoad& load) {
+  if (!components_defined(s)) return std::nullopt;
+  const double f = value_of(s.F);
+  const std::optional<Complex> at_load = load.covered(f);
+  if (!at_load) return std::nullopt;
+  Network loaded = n;
+  loaded.load = *at_load;
+  const AtF at = at_f(s, loaded);
+  if (!at.solved) return std::nullopt;
+  NetworkAnalysis a = analysed(s, at);
+  const std::vector<HarmonicLoad> harmonics = load.harmonics(f);
+  a.harmonics = harmonic_attenuation(loaded, f, harmonics);
+  for (const HarmonicLoad& h : harmonics) {
+    if (!h.z) a.harmonics_left_out.push_back(h.n);
+  }
+  a.bandwidth_2to1 = bandwidth_2to1(loaded, f, value_of(s.R1),
+                                    [&](double at_mhz) { return load.covered(at_mhz); });
   return a;
 }
 

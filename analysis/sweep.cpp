@@ -1,5 +1,7 @@
 #include "analysis/sweep.hpp"
 
+#include <algorithm>
+
 #include "analysis/design_point.hpp"
 #include "analysis/impedance.hpp"
 
@@ -23,11 +25,19 @@ bool distinct_frequencies(double from_mhz, double to_mhz, int points) {
 
 std::vector<SweepPoint> sweep(const Network& n, double from_mhz, double to_mhz, int points,
                               double r_ref) {
+  const std::vector<Complex> loads(static_cast<std::size_t>(std::max(points, 0)), n.load);
+  return sweep(n, from_mhz, to_mhz, points, r_ref, loads);
+}
+
+std::vector<SweepPoint> sweep(const Network& n, double from_mhz, double to_mhz, int points,
+                              double r_ref, std::span<const Complex> loads) {
   std::vector<SweepPoint> out;
-  out.reserve(static_cast<std::size_t>(points));
+  out.reserve(loads.size());
+  Network loaded = n;
   for (int i = 0; i < points; ++i) {
     const double f = sweep_frequency(from_mhz, to_mhz, points, i);
-    const Complex z = solve(n, f).zin;
+    loaded.load = loads[static_cast<std::size_t>(i)];
+    const Complex z = solve(loaded, f).zin;
     out.push_back({f, z, swr(z, r_ref)});
   }
   return out;
@@ -37,6 +47,22 @@ DesignSweep sweep_design(const OperatingPoint& at, double from_mhz, double to_mh
   const Network n = tuneup_network_of(at.design);
   const double r1 = value_of(at.design.R1);
   return {at, sweep(n, from_mhz, to_mhz, points, r1), bandwidth_2to1(n, value_of(at.design.F), r1)};
+}
+
+std::variant<DesignSweep, OutsideSpan> sweep_design(const OperatingPoint& at, double from_mhz,
+                                                    double to_mhz, int points,
+                                                    const MeasuredLoad& load) {
+  std::vector<double> frequencies;
+  frequencies.reserve(static_cast<std::size_t>(std::max(points, 0)));
+  for (int i = 0; i < points; ++i)
+    frequencies.push_back(sweep_frequency(from_mhz, to_mhz, points, i));
+  const auto loads = load.at_each(frequencies);
+  if (const auto* outside = std::get_if<OutsideSpan>(&loads)) return *outside;
+  const Network n = tuneup_network_of(at.design);
+  const double f = value_of(at.design.F), r1 = value_of(at.design.R1);
+  return DesignSweep{at,
+                     sweep(n, from_mhz, to_mhz, points, r1, std::get<std::vector<Complex>>(loads)),
+                     bandwidth_2to1(n, f, r1, [&](double at_mhz) { return load.covered(at_mhz); })};
 }
 
 OutputSweep output_sweep(const DesignSweep& sweep) {

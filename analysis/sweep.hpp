@@ -2,10 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <variant>
 #include <vector>
 
 #include "analysis/bandwidth.hpp"
 #include "analysis/ladder.hpp"
+#include "analysis/measured_load.hpp"
 #include "analysis/output_port.hpp"
 #include "model/operating_point.hpp"
 
@@ -29,6 +32,11 @@ bool distinct_frequencies(double from_mhz, double to_mhz, int points);
 std::vector<SweepPoint> sweep(const Network& n, double from_mhz, double to_mhz, int points,
                               double r_ref);
 
+// The same with the load changing over frequency, as an antenna's does:
+// loads[i] at frequency i, one for each of the points; n's own is not used.
+std::vector<SweepPoint> sweep(const Network& n, double from_mhz, double to_mhz, int points,
+                              double r_ref, std::span<const Complex> loads);
+
 // The design's network as the tune-up screen holds it when it opens, swept
 // against R1.
 struct DesignSweep {
@@ -40,6 +48,13 @@ struct DesignSweep {
 };
 
 DesignSweep sweep_design(const OperatingPoint& at, double from_mhz, double to_mhz, int points);
+
+// The same with a measured load in place of R3 at every frequency swept, and
+// at every frequency the 2:1 band's search reaches, which stops at the
+// load's span; or the first swept frequency the load does not cover.
+std::variant<DesignSweep, OutsideSpan> sweep_design(const OperatingPoint& at, double from_mhz,
+                                                    double to_mhz, int points,
+                                                    const MeasuredLoad& load);
 
 // The swept network seen from its output, as an analyser sees the cold-tuned
 // tank: the anode terminated in R1, S11 against R3, at the sweep's frequencies.

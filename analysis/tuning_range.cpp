@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "analysis/design_point.hpp"
+#include "analysis/impedance.hpp"
 
 namespace pilnet::analysis {
 namespace {
@@ -64,35 +65,62 @@ std::optional<Stresses> matched_stresses(const Network& coils, Complex load, Mat
   return s;
 }
 
-LoadCircle retune_circle(const Network& design, double f_mhz, double r1_ohm, double p_load_w,
-                         double swr, int steps) {
+namespace {
+
+// The circle's coils and R1, no load yet.
+LoadCircle empty_circle(const Network& design, double r1_ohm, double swr) {
   LoadCircle r;
   r.swr = swr;
   r.reference_ohm = design.load.real();
   r.l1_uh = design.l1_uh;
   r.l2_uh = design.l2_uh;
   r.r1_ohm = r1_ohm;
+  return r;
+}
+
+// The load retuned and taken into the circle's spans, count and worst.
+void take_in(LoadCircle& r, const Network& design, RangeLoad load, double f_mhz, double r1_ohm,
+             double p_load_w) {
+  load.match = match(design, load.z, f_mhz, r1_ohm);
+  if (load.match) {
+    const std::optional<Stresses> s =
+        matched_stresses(design, load.z, *load.match, f_mhz, p_load_w);
+    if (s) {
+      widen(r.c1, load.match->c1_pf);
+      widen(r.c2, load.match->c2_pf);
+      if (!r.worst) r.worst = *s;
+      take_worst(*r.worst, *s);
+    } else {
+      load.match.reset();  // no power reaches such a load: nothing to tune for
+    }
+  }
+  r.unmatched += !load.match;
+  r.loads.push_back(load);
+}
+
+}  // namespace
+
+LoadCircle retune_circle(const Network& design, double f_mhz, double r1_ohm, double p_load_w,
+                         double swr, int steps) {
+  LoadCircle r = empty_circle(design, r1_ohm, swr);
   r.loads.reserve(static_cast<std::size_t>(std::max(steps, 0)));
   for (int k = 0; k < steps; ++k) {
     RangeLoad load;
     load.phase_deg = circle_phase_deg(k, steps);
     load.z = load_on_circle(r.reference_ohm, swr, load.phase_deg);
-    load.match = match(design, load.z, f_mhz, r1_ohm);
-    if (load.match) {
-      const std::optional<Stresses> s =
-          matched_stresses(design, load.z, *load.match, f_mhz, p_load_w);
-      if (s) {
-        widen(r.c1, load.match->c1_pf);
-        widen(r.c2, load.match->c2_pf);
-        if (!r.worst) r.worst = *s;
-        take_worst(*r.worst, *s);
-      } else {
-        load.match.reset();  // no power reaches such a load: nothing to tune for
-      }
-    }
-    r.unmatched += !load.match;
-    r.loads.push_back(load);
+    take_in(r, design, load, f_mhz, r1_ohm, p_load_w);
   }
+  return r;
+}
+
+LoadCircle retune_one(const Network& design, Complex load, double f_mhz, double r1_ohm,
+                      double p_load_w) {
+  const double r3 = design.load.real();
+  const Complex gamma = (load - r3) / (load + r3);
+  LoadCircle r = empty_circle(design, r1_ohm, swr(load, r3));
+  double phase = std::arg(gamma) * 180 / std::numbers::pi;
+  if (phase < 0) phase += 360;
+  take_in(r, design, {phase, load, std::nullopt}, f_mhz, r1_ohm, p_load_w);
   return r;
 }
 
@@ -101,6 +129,15 @@ TuningRange tuning_range(const OperatingPoint& at, double swr, int steps) {
   TuningRange r;
   static_cast<LoadCircle&>(r) = retune_circle(network_of(design), value_of(design.F),
                                               value_of(design.R1), value_of(design.P), swr, steps);
+  r.at = at;
+  return r;
+}
+
+TuningRange tuning_range(const OperatingPoint& at, Complex load) {
+  const DesignState& design = at.design;
+  TuningRange r;
+  static_cast<LoadCircle&>(r) = retune_one(network_of(design), load, value_of(design.F),
+                                           value_of(design.R1), value_of(design.P));
   r.at = at;
   return r;
 }

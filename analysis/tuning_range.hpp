@@ -64,8 +64,19 @@ std::optional<Stresses> matched_stresses(const Network& coils, Complex load, Mat
 LoadCircle retune_circle(const Network& design, double f_mhz, double r1_ohm, double p_load_w,
                          double swr, int steps);
 
+// One load in place of the circle, as an antenna measured at f_mhz: retuned
+// as each load of a circle is, its SWR against the design's load R3 the
+// circle's swr and the phase of its reflection against R3 its phase, from 0
+// to 360 degrees (0 for R3 itself).
+LoadCircle retune_one(const Network& design, Complex load, double f_mhz, double r1_ohm,
+                      double p_load_w);
+
 // The same for the design's own network at its F, R1 and P. An undefined
 // design matches nothing.
 TuningRange tuning_range(const OperatingPoint& at, double swr, int steps);
+
+// The design's network retuned for one load at its F in place of the circle
+// (retune_one).
+TuningRange tuning_range(const OperatingPoint& at, Complex load);
 
 }  // namespace pilnet::analysis

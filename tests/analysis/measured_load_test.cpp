@@ -12,22 +12,17 @@
 #include "analysis/match.hpp"
 #include "formats/touchstone_reader.hpp"
 #include "model/design_inputs.hpp"
+#include "tests/analysis/load_table.hpp"
 #include "tests/analysis/reference_ladder.hpp"
 
 namespace pilnet::analysis {
 namespace {
 
-MeasuredLoad load_of(std::vector<LoadPoint> points) {
-  auto made = MeasuredLoad::of_impedance(std::move(points));
-  EXPECT_TRUE(std::holds_alternative<MeasuredLoad>(made));
-  return std::get<MeasuredLoad>(std::move(made));
-}
-
 // An antenna measured at 3, 3.5 and 4 MHz.
 const std::vector<LoadPoint> kAntenna{{3, {40, -30}}, {3.5, {50, 0}}, {4, {90, 45}}};
 
 TEST(MeasuredLoad, InterpolatesRAndXBetweenItsPoints) {
-  const MeasuredLoad load = load_of(kAntenna);
+  const MeasuredLoad load = test::load_table(kAntenna);
   struct Case {
     double f;
     Complex z;
@@ -42,7 +37,7 @@ TEST(MeasuredLoad, InterpolatesRAndXBetweenItsPoints) {
 }
 
 TEST(MeasuredLoad, RefusesAFrequencyOutsideItsSpanAndNamesTheSpan) {
-  const MeasuredLoad load = load_of(kAntenna);
+  const MeasuredLoad load = test::load_table(kAntenna);
   for (const double f : {2.999, 4.001, 0.0, -1.0, std::nan("")}) {
     SCOPED_TRACE(f);
     const auto z = load.at(f);
@@ -62,7 +57,7 @@ TEST(MeasuredLoad, RefusesAFrequencyOutsideItsSpanAndNamesTheSpan) {
 }
 
 TEST(MeasuredLoad, TakesTheHarmonicsItCoversAndNoOthers) {
-  const MeasuredLoad load = load_of({{1.8, {50, 0}}, {30, {10, 20}}});
+  const MeasuredLoad load = test::load_table({{1.8, {50, 0}}, {30, {10, 20}}});
   const std::vector<HarmonicLoad> h = load.harmonics(7.1);
   ASSERT_EQ(h.size(), 4u);
   for (std::size_t i = 0; i < 3; ++i) {

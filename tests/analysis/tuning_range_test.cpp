@@ -127,5 +127,47 @@ TEST(TuningRange, AnUndefinedDesignMatchesNothing) {
   EXPECT_FALSE(r.worst);
 }
 
+// One load in place of the circle: it stands on the circle of its own SWR
+// around R3 at the phase of its reflection, and is matched by the pair the
+// tests' own solver finds nearest the design's C2; a load no pair matches is
+// the one unmatched.
+TEST(TuningRange, OneLoadIsTheCircleOfItsOwnSwrAtItsPhase) {
+  const OperatingPoint at = operating_point(kReference);
+  const DesignState& s = at.design;
+  const double r3 = wide(s.R3), r1 = wide(s.R1);
+  struct One {
+    const char* what;
+    test::LongComplex z;
+    double swr, phase_deg;
+  };
+  for (const One& c : {One{"R3", {50, 0}, 1, 0},
+                       One{"SWR 2 at 45 degrees", test::load_of_circle(50, 2, 45), 2, 45},
+                       One{"SWR 1.5 at 300 degrees", test::load_of_circle(50, 1.5, 300), 1.5, 300},
+                       One{"70 + j20", {70, 20}, 0, 0}, One{"a short", {1e-3, 0}, 0, 180}}) {
+    SCOPED_TRACE(c.what);
+    const Complex z(static_cast<double>(c.z.real()), static_cast<double>(c.z.imag()));
+    const TuningRange r = tuning_range(at, z);
+    ASSERT_EQ(r.loads.size(), 1u);
+    EXPECT_EQ(r.loads[0].z, z);
+    const test::LongComplex gamma =
+        (c.z - static_cast<long double>(r3)) / (c.z + static_cast<long double>(r3));
+    const double rho = static_cast<double>(std::abs(gamma));
+    EXPECT_NEAR(r.swr, (1 + rho) / (1 - rho), 1e-12 * r.swr);
+    if (c.swr > 0) {
+      EXPECT_NEAR(r.swr, c.swr, 1e-12);
+      EXPECT_NEAR(r.loads[0].phase_deg, c.phase_deg, 1e-9);
+    }
+    const std::optional<test::Pair> want =
+        test::matching_pair({wide(s.F), 0, r.l1_uh, 0, r.l2_uh, wide(s.QI), c.z}, r1, wide(s.C2));
+    ASSERT_EQ(r.loads[0].match.has_value(), want.has_value());
+    EXPECT_EQ(r.unmatched, want ? 0 : 1);
+    if (!want) continue;
+    EXPECT_NEAR(r.loads[0].match->c1_pf / static_cast<double>(want->c1_pf), 1, 1e-9);
+    EXPECT_NEAR(r.loads[0].match->c2_pf / static_cast<double>(want->c2_pf), 1, 1e-9);
+    EXPECT_EQ(r.c1->min, r.loads[0].match->c1_pf);
+    EXPECT_TRUE(r.worst);
+  }
+}
+
 }  // namespace
 }  // namespace pilnet::analysis
