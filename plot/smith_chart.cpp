@@ -114,17 +114,23 @@ void draw_smith(Canvas& canvas, const SmithChart& chart, const SmithDisc& disc, 
   const double radius = point_radius(m);
   for (std::size_t i = 0; i < chart.sets.size(); ++i) {
     const PointSet& set = chart.sets[i];
-    const Colour colour = series_style(i).colour;
+    const SeriesStyle style = series_style(i);
+    const Colour colour = style.colour;
+    std::vector<Run> trace(1);
     for (const Reflection r : set.points) {
       if (!std::isfinite(r.real()) || !std::isfinite(r.imag()) || std::abs(r) > 1 + kRimSlack) {
+        if (!trace.back().empty()) trace.emplace_back();
         continue;
       }
-      if (set.filled) {
+      if (set.joined) {
+        trace.back().push_back(disc.to_pixel(r));
+      } else if (set.filled) {
         canvas.disc(disc.to_pixel(r), radius, colour);
       } else {
         canvas.circle(disc.to_pixel(r), radius, colour, 1.5 * m.scale);
       }
     }
+    if (set.joined) canvas.runs(trace, colour, m.line, style.dash);
   }
 }
 

@@ -30,6 +30,10 @@ struct PointSet {
   std::string label{};               // for the legend
   std::vector<Reflection> points{};  // a point that is not finite, or off the chart, is left out
   bool filled = true;                // else hollow
+  // A trace, such as a sweep's reflection: one line through the points in
+  // their order, in the set's colour and dash, broken where one is left out,
+  // in place of a mark at each.
+  bool joined = false;
 };
 
 struct SmithChart {

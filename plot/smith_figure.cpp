@@ -18,7 +18,8 @@ std::vector<LegendEntry> legend_of(const SmithChart& chart) {
   std::vector<LegendEntry> entries;
   for (std::size_t i = 0; i < chart.sets.size(); ++i) {
     const PointSet& set = chart.sets[i];
-    entries.push_back({set.label, set.filled ? Swatch::Disc : Swatch::Ring, series_style(i)});
+    const Swatch swatch = set.joined ? Swatch::Line : set.filled ? Swatch::Disc : Swatch::Ring;
+    entries.push_back({set.label, swatch, series_style(i)});
   }
   return entries;
 }

@@ -50,7 +50,11 @@ TwinLayout layout_twin(Canvas& measure, const TwinAxisChart& chart, const Rect& 
   l.left_label_width = widest_label(measure, left.ticks, m.tick);
   l.right_label_width = widest_label(measure, right.ticks, m.tick);
   const double x0 = block.left + y_axis_width(l.left_label_width, m);
-  const double x1 = block.right() - y_axis_width(l.right_label_width, m);
+  // Without a series of its own the right axis is not drawn: room for the
+  // last x label's half is all the right edge needs.
+  const double x1 = chart.right_series.empty()
+                        ? block.right() - m.pad
+                        : block.right() - y_axis_width(l.right_label_width, m);
   Extent xs;
   xs.take(chart.x_values, chart.x.type);
   const Scale x = settle(chart.x, xs, x0, x1, m.tick_gap_x);
@@ -84,9 +88,11 @@ void draw_twin(Canvas& canvas, const TwinAxisChart& chart, const TwinLayout& l, 
   draw_x_ticks(canvas, l.left, m);
   draw_x_title(canvas, l.left, axis_title(chart.x), m);
   draw_y_ticks(canvas, l.left.y, area, Side::Left, m);
-  draw_y_ticks(canvas, l.right.y, area, Side::Right, m);
   draw_y_title(canvas, area, Side::Left, l.left_label_width, axis_title(chart.left), m);
-  draw_y_title(canvas, area, Side::Right, l.right_label_width, axis_title(chart.right), m);
+  if (!chart.right_series.empty()) {
+    draw_y_ticks(canvas, l.right.y, area, Side::Right, m);
+    draw_y_title(canvas, area, Side::Right, l.right_label_width, axis_title(chart.right), m);
+  }
   if (chart.left_series.size() == 1) {
     draw_title_key(canvas, area, Side::Left, l.left_label_width, axis_title(chart.left),
                    entries.front().style, m);

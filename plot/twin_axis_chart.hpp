@@ -20,7 +20,7 @@ struct TwinAxisChart {
   std::vector<double> x_values{};
   Axis left{};
   std::vector<Series> left_series{};
-  Axis right{};
+  Axis right{};                        // not drawn where it has no series
   std::vector<Series> right_series{};  // styled after the left ones
 };
 

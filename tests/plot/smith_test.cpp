@@ -5,7 +5,10 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numbers>
+#include <vector>
 
+#include "plot/measures.hpp"
 #include "plot/render.hpp"
 #include "plot/smith_chart.hpp"
 #include "tests/plot/chart_fixtures.hpp"
@@ -107,6 +110,60 @@ TEST(Smith, KnownLoadsLandWithinAPixelOfTheDrawnGrid) {
     const Point transformed = l.disc.to_pixel(reflection(z));
     EXPECT_NEAR(transformed.x, expected.x, 1);
     EXPECT_NEAR(transformed.y, expected.y, 1);
+  }
+}
+
+// A joined set is one line through its points in order, broken where a point
+// is left out, with no mark at any point: a chord's midpoint carries the
+// set's colour, and the points themselves no disc.
+TEST(Smith, AJoinedSetIsALineThroughItsPointsBrokenAtAGap) {
+  const Size size = kDefaultSize;
+  SmithFigure figure = test::smith_fixture();
+  // Eight points on the circle |G| = 0.5, the sixth not finite.
+  std::vector<Z> circle;
+  for (int k = 0; k < 8; ++k) circle.push_back(std::polar(0.5, k * std::numbers::pi / 4));
+  circle[5] = {NAN, 0};
+  const Colour colour = series_style(0).colour;
+  const SmithDisc disc = layout_of(figure, size).disc;
+  const auto midpoint = [&](int a, int b) {
+    const Point p = disc.to_pixel(circle[a]), q = disc.to_pixel(circle[b]);
+    return Point{(p.x + q.x) / 2, (p.y + q.y) / 2};
+  };
+  for (const bool joined : {true, false}) {
+    SCOPED_TRACE(joined ? "joined" : "marks");
+    figure.smith.sets = {
+        {"trace", std::vector<Reflection>(circle.begin(), circle.end()), true, joined}};
+    const auto picture = test::decode_png(render(figure, Format::Png, size).bytes);
+    ASSERT_TRUE(picture);
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}, std::pair{6, 7}}) {
+      EXPECT_EQ(test::near_around(*picture, midpoint(a, b), colour), joined) << a << "-" << b;
+    }
+    // Across the point left out there is no line.
+    EXPECT_FALSE(test::near_around(*picture, midpoint(4, 6), colour));
+    // A disc covers the pixels just outside the circle at its point, where
+    // the chords either side of it do not pass.
+    const Point p = disc.to_pixel(circle[2]);
+    const Point off{p.x, p.y - 3 * measures_for(size).scale};
+    EXPECT_EQ(test::near(picture->at(off), colour), !joined);
+  }
+}
+
+// A two-axis chart with no series on its right axis draws no right axis,
+// and its frame takes the room.
+TEST(Smith, ATwinChartWithoutRightSeriesHasNoRightAxis) {
+  SmithFigure figure = test::smith_fixture();
+  const double with_right = layout_of(figure, kDefaultSize).twin.left.area.right();
+  figure.twin.right_series.clear();
+  const double without = layout_of(figure, kDefaultSize).twin.left.area.right();
+  EXPECT_GT(without, with_right + 20);
+  const auto picture = test::decode_png(render(figure, Format::Png, kDefaultSize).bytes);
+  ASSERT_TRUE(picture);
+  // Nothing but the page right of the frame, beyond the last x label's half.
+  const int from = static_cast<int>(without) + 20;
+  for (int x = from; x < picture->width; ++x) {
+    for (int y = 60; y < picture->height - 60; ++y) {
+      ASSERT_TRUE(test::near(picture->at(x, y), kBackground, 8)) << x << ", " << y;
+    }
   }
 }
 
