@@ -20,6 +20,11 @@ inline constexpr int kExitUsage = 2;
 // A command other than design asked for a design without a network: the
 // explanation on standard error, nothing on standard output.
 inline constexpr int kExitNoNetwork = 3;
+// A file the command reads (a network analyser's Touchstone file) cannot be
+// opened or read: missing, a folder, no permission (sysexits'
+// EX_NOINPUT). One line on standard error, nothing on standard output; a
+// file that is read but holds no valid Touchstone is a usage error.
+inline constexpr int kExitNoInput = 66;
 // A picture was asked for and the drawing module is missing or cannot be
 // loaded (sysexits' EX_UNAVAILABLE): one line on standard error, nothing on
 // standard output.
@@ -36,8 +41,8 @@ inline constexpr int kExitTerminated = pilnet::kExitBySignal + SIGTERM;  // 143
 inline constexpr int kExitBreak = pilnet::kExitBreak;  // 255
 
 // Every code above: pilnet ends with no other.
-inline constexpr std::array<int, 10> kExitCodes{
-    kExitDone,     kExitNoTerminal, kExitUsage,  kExitNoNetwork,  kExitNoDrawing,
+inline constexpr std::array<int, 11> kExitCodes{
+    kExitDone,     kExitNoTerminal, kExitUsage,  kExitNoNetwork,  kExitNoInput, kExitNoDrawing,
     kExitInternal, kExitOutput,     kExitHangUp, kExitTerminated, kExitBreak};
 
 }  // namespace pilnet::cli

@@ -66,6 +66,9 @@ int parse_and_run(std::span<const std::string> words, Streams io) {
   } catch (const NoNetwork& e) {
     io.err << "pilnet: " << e.what() << '\n';
     return kExitNoNetwork;
+  } catch (const UnreadableInput& e) {
+    io.err << "pilnet: " << e.what() << '\n';
+    return kExitNoInput;
   }
 }
 

@@ -6,24 +6,13 @@
 #include "cli/design/panel_figures.hpp"
 #include "cli/output/document.hpp"
 #include "cli/output/inputs_text.hpp"
+#include "cli/output/network_figures.hpp"
 #include "cli/output/part_stress.hpp"
 
 namespace pilnet::cli {
 namespace {
 
 using analysis::NetworkAnalysis;
-
-struct Impedance {
-  analysis::Complex z;
-};
-
-constexpr Table<Impedance, 4> kImpedance{{
-    {"r_ohm", "ohms", "R", [](const Impedance& i) { return Value(i.z.real()); }},
-    {"x_ohm", "ohms", "X", [](const Impedance& i) { return Value(i.z.imag()); }},
-    {"z_ohm", "ohms", "|Z|", [](const Impedance& i) { return Value(std::abs(i.z)); }},
-    {"angle_deg", "deg", "angle",
-     [](const Impedance& i) { return Value(analysis::angle_deg(i.z)); }},
-}};
 
 constexpr Table<analysis::Stresses, 2> kLoad{{
     {"v_peak", "V", "peak volts", [](const analysis::Stresses& s) { return Value(s.load_v_peak); }},
@@ -39,15 +28,6 @@ constexpr Table<analysis::HarmonicAttenuation, 3> kHarmonic{{
      [](const analysis::HarmonicAttenuation& h) { return Value(h.equal_current_db); }},
 }};
 
-struct Band2to1 {
-  analysis::BandEdges edges;
-};
-
-constexpr Table<Band2to1, 2> kBandEdges{{
-    {"min", "MHz", "from", [](const Band2to1& b) { return Value(b.edges.low_mhz); }},
-    {"max", "MHz", "up to", [](const Band2to1& b) { return Value(b.edges.high_mhz); }},
-}};
-
 constexpr Table<NetworkAnalysis, 11> kNetwork{{
     {"anode_v_peak", "V peak", "Anode drive",
      [](const NetworkAnalysis& a) { return Value(a.power.anode_v_peak); }},
@@ -60,10 +40,7 @@ constexpr Table<NetworkAnalysis, 11> kNetwork{{
      nullptr,
      {'f', 2}},
     {"z_in", "", "Input impedance", nullptr,
-     [](const NetworkAnalysis* a) {
-       const Impedance z{a ? a->zin : analysis::Complex{}};
-       return record(kImpedance, a ? &z : nullptr);
-     }},
+     [](const NetworkAnalysis* a) { return impedance_node(a ? &a->zin : nullptr); }},
     {"stress", "", "Parts", nullptr,
      [](const NetworkAnalysis* a) { return stresses_node(a ? &a->power : nullptr); }},
     {"load", "", "Load", nullptr,
@@ -87,18 +64,42 @@ constexpr Table<NetworkAnalysis, 11> kNetwork{{
      {'f', 3}},
     {"bandwidth_2to1_mhz", "MHz", "2:1 bandwidth", nullptr,
      [](const NetworkAnalysis* a) {
-       if (a == nullptr || !a->bandwidth_2to1) {
-         Node none = record(kBandEdges, static_cast<const Band2to1*>(nullptr));
-         return none;
-       }
-       const Band2to1 b{*a->bandwidth_2to1};
-       return record(kBandEdges, &b);
+       return band_edges_node(a ? a->bandwidth_2to1 : std::nullopt);
      }},
 }};
 
 Node network_node(const std::optional<NetworkAnalysis>& a) {
   return record(kNetwork, a);
 }
+
+// The measured load at F, the span the file covers, and the harmonics it
+// does not reach, which the network's are without (null without a network).
+struct MeasuredRow {
+  const MeasuredAtF* measured;
+  const NetworkAnalysis* network;
+};
+
+constexpr Table<MeasuredRow, 4> kMeasured{{
+    {"r_ohm", "ohms", "R", [](const MeasuredRow& m) { return Value(m.measured->z.real()); }},
+    {"x_ohm", "ohms", "X", [](const MeasuredRow& m) { return Value(m.measured->z.imag()); }},
+    {"span_mhz", "MHz", "span", nullptr,
+     [](const MeasuredRow* m) {
+       return span_node(m ? std::optional(m->measured->span_mhz) : std::nullopt);
+     }},
+    {"harmonics_left_out", "", "harmonics left out", nullptr,
+     [](const MeasuredRow* m) {
+       Node n;
+       n.kind = Node::Kind::List;
+       n.present = m != nullptr && m->network != nullptr;
+       if (!n.present) return n;
+       for (const int h : m->network->harmonics_left_out) {
+         Node harmonic;
+         harmonic.value = Value(h);
+         n.items.push_back(std::move(harmonic));
+       }
+       return n;
+     }},
+}};
 
 }  // namespace
 
@@ -110,10 +111,15 @@ Node design_node(const DesignReport& r) {
   };
   add_field(inputs, "l1_coil", asked(r.coils.l1));
   add_field(inputs, "l2_coil", asked(r.coils.l2));
+  if (r.measured) add_field(inputs, "load_file", Value(r.measured->file));
   Node d = document(std::move(inputs));
   add_field(d, "screen", panel_texts(s));
   add_field(d, "values", panel_values(s));
   add_field(d, "explanation", r.at.explanation.empty() ? Value() : Value(r.at.explanation));
+  if (r.measured) {
+    const MeasuredRow m{&*r.measured, r.network ? &*r.network : nullptr};
+    add_field(d, "measured_load", record(kMeasured, &m));
+  }
   add_field(d, "network", network_node(r.network));
   if (r.windings) {
     const analysis::DesignWindings& w = *r.windings;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "cli/output/inputs_text.hpp"
 #include "cli/output/part_stress.hpp"
 #include "cli/output/report_text.hpp"
+#include "cli/parse/echoed_word.hpp"
 
 namespace pilnet::cli {
 namespace {
@@ -26,16 +28,25 @@ void write_screen(std::ostream& out, const DesignReport& r) {
   if (!r.at.explanation.empty()) out << "  " << r.at.explanation << '\n';
 }
 
-void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a) {
+void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a,
+                     const std::optional<MeasuredAtF>& measured) {
   out << "\n  Harmonic attenuation at the load, dB below the carrier\n"
       << "  harmonic   for equal anode voltage   for equal anode current\n";
   for (const analysis::HarmonicAttenuation& h : a.harmonics) {
     out << line("  {:5d}      {:>14.1f}            {:>14.1f}", h.n, Fig(h.equal_voltage_db),
                 Fig(h.equal_current_db));
   }
+  if (a.harmonics_left_out.empty() || !measured) return;
+  std::string left_out;
+  for (const int n : a.harmonics_left_out) {
+    left_out += (left_out.empty() ? "" : ", ") + std::to_string(n);
+  }
+  out << line("  left out: {}, beyond the {} MHz the load's file reaches", left_out,
+              fig(measured->span_mhz.max));
 }
 
-void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a) {
+void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a,
+                     const std::optional<MeasuredAtF>& measured) {
   const double f = analysis::value_of(s.F);
   // An input of no resistance reflects all: its SWR is no number.
   out << line("\n  SWR at F against R1  {:.3f}", Fig(a.swr));
@@ -43,21 +54,31 @@ void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::Ne
     out << "  2:1 bandwidth        none: the SWR at F is already 2 or more\n";
     return;
   }
+  // The search stops where a measured load's file does.
+  const double lowest = measured ? std::max(f / analysis::kBandSearchSpan, measured->span_mhz.min)
+                                 : f / analysis::kBandSearchSpan;
+  const double highest = measured ? std::min(f * analysis::kBandSearchSpan, measured->span_mhz.max)
+                                  : f * analysis::kBandSearchSpan;
   const analysis::BandEdges& b = *a.bandwidth_2to1;
-  const std::string low = b.low_mhz ? "from " + fig(*b.low_mhz) + " MHz"
-                                    : "none below " + fig(f / analysis::kBandSearchSpan) + " MHz";
-  const std::string high = b.high_mhz ? "up to " + fig(*b.high_mhz) + " MHz"
-                                      : "none above " + fig(f * analysis::kBandSearchSpan) + " MHz";
+  const std::string low =
+      b.low_mhz ? "from " + fig(*b.low_mhz) + " MHz" : "none below " + fig(lowest) + " MHz";
+  const std::string high =
+      b.high_mhz ? "up to " + fig(*b.high_mhz) + " MHz" : "none above " + fig(highest) + " MHz";
   out << line("  2:1 bandwidth        {}, {}", low, high);
 }
 
 // The network solved, under its heading: what it is built with, and how its
 // coils' losses are taken.
 void write_network(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a,
-                   std::string_view built, std::string_view losses) {
+                   std::string_view built, std::string_view losses,
+                   const std::optional<MeasuredAtF>& measured) {
   const analysis::Stresses& st = a.power;
-  out << line("\nThe network built with {}, {} W in the load", built, fig(analysis::value_of(s.P)))
-      << line("(solved exactly, {})", losses)
+  out << line("\nThe network built with {}, {} W in the load", built, fig(analysis::value_of(s.P)));
+  if (measured) {
+    out << line("into the load measured in {}, at F R {} X {} ohms", echoed(measured->file),
+                fig(measured->z.real()), fig(measured->z.imag()));
+  }
+  out << line("(solved exactly, {})", losses)
       << line("  Anode drive          {} V peak", fig(st.anode_v_peak))
       << line("  Input power          {} W", fig(st.input_power_w))
       << line("  Efficiency           {:.2f} %, Pout/Pin", Fig(a.efficiency * 100))
@@ -71,8 +92,8 @@ void write_network(std::ostream& out, const DesignState& s, const analysis::Netw
       << line("\n  Loaded Q (R1/XC1)    {}", fig(a.q_loaded))
       << line("  Q by stored energy   {}  (kvar of L1 and L2 over input power)",
               fig(a.q_stored_energy));
-  write_harmonics(out, a);
-  write_bandwidth(out, s, a);
+  write_harmonics(out, a, measured);
+  write_bandwidth(out, s, a, measured);
 }
 
 // One coil's winding, or what its loss stays without one.
@@ -109,7 +130,7 @@ void write_windings(std::ostream& out, const DesignReport& r, const analysis::De
   const std::string losses = w.l1 && w.l2 ? "each coil with its winding's resistance"
                              : w.l1       ? "L1 with its winding's resistance, L2 with X/QI"
                                           : "L1 with X/QI, L2 with its winding's resistance";
-  write_network(out, s, *w.network, "the wound coils", losses);
+  write_network(out, s, *w.network, "the wound coils", losses, r.measured);
 }
 
 }  // namespace
@@ -119,7 +140,7 @@ void write_design_text(std::ostream& out, const DesignReport& r) {
   write_screen(out, r);
   if (r.network) {
     write_network(out, r.at.design, *r.network, "these values",
-                  "each coil with the loss resistance X/QI");
+                  "each coil with the loss resistance X/QI", r.measured);
   } else {
     out << "\nNo network analysis: the design gives no network that can be built.\n";
   }

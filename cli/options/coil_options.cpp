@@ -35,8 +35,9 @@ UsageError unwindable_coil(analysis::DesignCoil which, coil::Fault fault, double
                     ")");
 }
 
-analysis::DesignWindings wound_or_usage_error(const DesignState& s, const CoilChoices& c) {
-  const analysis::WindingsOrFault w = analysis::design_windings(s, windings_asked(c));
+analysis::DesignWindings wound_or_usage_error(const DesignState& s, const CoilChoices& c,
+                                              const analysis::MeasuredLoad* load) {
+  const analysis::WindingsOrFault w = analysis::design_windings(s, windings_asked(c), load);
   if (w.fault)
     throw unwindable_coil(w.fault->which, w.fault->fault, w.fault->l_uh, w.fault->winding);
   return *w.windings;

@@ -41,7 +41,9 @@ analysis::WindingsAsked windings_asked(const CoilChoices& c);
 UsageError unwindable_coil(analysis::DesignCoil which, coil::Fault fault, double l_uh,
                            const coil::Winding& w);
 
-// The design's windings; a coil that cannot be wound is a usage error.
-analysis::DesignWindings wound_or_usage_error(const DesignState& s, const CoilChoices& c);
+// The design's windings, the wound network into the measured load where one is
+// given; a coil that cannot be wound is a usage error.
+analysis::DesignWindings wound_or_usage_error(const DesignState& s, const CoilChoices& c,
+                                              const analysis::MeasuredLoad* load = nullptr);
 
 }  // namespace pilnet::cli

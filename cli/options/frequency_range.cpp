@@ -12,14 +12,7 @@ constexpr int kDefaultPoints = 101;
 
 }  // namespace
 
-FrequencyRange::FrequencyRange(CommandLine& command) {
-  const std::string span = short_decimal(kLowestMhz) + " to " + short_decimal(kHighestMhz);
-  number_option(command, "from", "lowest frequency, MHz, " + span + " (default F/1.1)",
-                number_into(from_))
-      .check(number_from_to(kLowestMhz, kHighestMhz));
-  number_option(command, "to", "highest frequency, MHz, " + span + " (default F*1.1)",
-                number_into(to_))
-      .check(number_from_to(kLowestMhz, kHighestMhz));
+FrequencyRange::FrequencyRange(CommandLine& command) : window_(command, "F/1.1", "F*1.1") {
   command
       .option("points", "N",
               "number of frequencies, " + std::to_string(kMinPoints) + " to " +
@@ -29,12 +22,12 @@ FrequencyRange::FrequencyRange(CommandLine& command) {
 }
 
 bool FrequencyRange::given() const {
-  return from_ || to_ || points_;
+  return window_.from() || window_.to() || points_;
 }
 
 FrequencySteps FrequencyRange::resolve(double f_mhz) const {
-  const double from = from_.value_or(f_mhz / kDefaultSpan);
-  const double to = to_.value_or(f_mhz * kDefaultSpan);
+  const double from = window_.from().value_or(f_mhz / kDefaultSpan);
+  const double to = window_.to().value_or(f_mhz * kDefaultSpan);
   const int points = points_.value_or(kDefaultPoints);
   if (!(from < to)) throw UsageError("--to: must be above --from");
   if (!analysis::distinct_frequencies(from, to, points)) {

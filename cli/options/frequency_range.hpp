@@ -3,13 +3,10 @@
 
 #include <optional>
 
+#include "cli/options/frequency_window.hpp"
 #include "cli/parse/command_line.hpp"
 
 namespace pilnet::cli {
-
-// The frequencies a lumped network of coils and capacitors is sensibly
-// analysed at, MHz; compared as the numbers are read, in extended precision.
-inline constexpr long double kLowestMhz = 0.001L, kHighestMhz = 1000;
 
 // The number of frequencies --points may ask for.
 inline constexpr int kMinPoints = 2, kMaxPoints = 100000;
@@ -36,7 +33,7 @@ class FrequencyRange {
   FrequencySteps resolve(double f_mhz) const;
 
  private:
-  std::optional<double> from_, to_;
+  FrequencyWindow window_;
   std::optional<int> points_;
 };
 

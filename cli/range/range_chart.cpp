@@ -7,11 +7,12 @@
 
 namespace pilnet::cli {
 
-plot::SmithFigure range_chart(const analysis::TuningRange& r) {
+plot::SmithFigure range_chart(const analysis::TuningRange& r, const RangeAsked& asked) {
   plot::SmithFigure f;
   f.title = inputs_title(r.at.design);
-  f.smith.title = "Loads at SWR " + fig(r.swr) + " around R3, normalised to " +
-                  fig(r.reference_ohm) + " \u03A9";
+  f.smith.title = (asked.load_file.empty() ? "Loads at SWR " + fig(r.swr) + " around R3"
+                                           : "The load measured at F, SWR " + fig(r.swr)) +
+                  ", normalised to " + fig(r.reference_ohm) + " \u03A9";
   plot::PointSet matched{"matched", {}, true}, unmatched{"unmatched", {}, false};
   f.twin.title = "C1 and C2 that match each load to R1 " + fig(r.r1_ohm) + " \u03A9";
   f.twin.x = {.label = "Phase of the load's reflection", .unit = "\u00B0", .min = 0, .max = 360};

@@ -7,6 +7,7 @@
 #include "cli/output/inputs_text.hpp"
 #include "cli/output/part_stress.hpp"
 #include "cli/output/report_text.hpp"
+#include "cli/parse/echoed_word.hpp"
 
 namespace pilnet::cli {
 namespace {
@@ -47,24 +48,36 @@ constexpr std::array<int, kLoad.size()> kWidths{9, 12, 12, 12, 12};
 
 }  // namespace
 
-Node range_node(const analysis::TuningRange& r, int steps) {
+Node range_node(const analysis::TuningRange& r, const RangeAsked& asked) {
   Node inputs = inputs_node(r.at.design);
-  add_field(inputs, "swr", Value(r.swr));
-  add_field(inputs, "steps", Value(steps));
+  if (asked.load_file.empty()) {
+    add_field(inputs, "swr", Value(r.swr));
+    add_field(inputs, "steps", Value(asked.steps));
+  } else {
+    add_field(inputs, "load_file", Value(asked.load_file));
+  }
   Node d = document(std::move(inputs));
   const Node circle = record(kCircle, static_cast<const LoadCircle*>(&r));
   for (const Member& f : circle.fields) d.fields.push_back(f);
   return d;
 }
 
-void write_range_text(std::ostream& out, const analysis::TuningRange& r) {
+void write_range_text(std::ostream& out, const analysis::TuningRange& r, const RangeAsked& asked) {
   const double f_mhz = analysis::value_of(r.at.design.F);
   const double p_w = analysis::value_of(r.at.design.P);
+  const bool measured = !asked.load_file.empty();
   out << line("Tuning range with the coils fixed at L1 {} uH and L2 {} uH", fig(r.l1_uh),
-              fig(r.l2_uh))
-      << line("Loads on the circle of SWR {} around {} ohms, each matched to", fig(r.swr),
-              fig(r.reference_ohm))
-      << line("R1 {} ohms at {} MHz by C1 and C2 alone", fig(r.r1_ohm), fig(f_mhz)) << '\n';
+              fig(r.l2_uh));
+  if (measured) {
+    out << line("The load measured in {} at F, SWR {} around R3 {} ohms,", echoed(asked.load_file),
+                fig(r.swr), fig(r.reference_ohm))
+        << line("matched to R1 {} ohms at {} MHz by C1 and C2 alone", fig(r.r1_ohm), fig(f_mhz))
+        << '\n';
+  } else {
+    out << line("Loads on the circle of SWR {} around {} ohms, each matched to", fig(r.swr),
+                fig(r.reference_ohm))
+        << line("R1 {} ohms at {} MHz by C1 and C2 alone", fig(r.r1_ohm), fig(f_mhz)) << '\n';
+  }
   std::string heading = " ";
   for (std::size_t i = 0; i < kLoad.size(); ++i) {
     heading += fmt::format(
@@ -85,10 +98,16 @@ void write_range_text(std::ostream& out, const analysis::TuningRange& r) {
     }
     out << line("{}", text);
   }
-  out << line("\nC1 {}", span_text(r.c1, "pF")) << line("C2 {}", span_text(r.c2, "pF"))
-      << line("{} of {} loads unmatched", r.unmatched, r.loads.size());
+  if (measured) {
+    // The one load's C1 and C2 stand in its row.
+    if (!r.worst) out << "\nNo C1 and C2 match this load to R1 with these coils.\n";
+  } else {
+    out << line("\nC1 {}", span_text(r.c1, "pF")) << line("C2 {}", span_text(r.c2, "pF"))
+        << line("{} of {} loads unmatched", r.unmatched, r.loads.size());
+  }
   if (!r.worst) return;
-  out << line("\nWorst stresses over the matched loads, {} W in the load", fig(p_w))
+  out << (measured ? line("\nStresses with the load matched, {} W in it", fig(p_w))
+                   : line("\nWorst stresses over the matched loads, {} W in the load", fig(p_w)))
       << parts_heading() << parts_rows(*r.worst);
 }
 

@@ -4,17 +4,25 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "analysis/tuning_range.hpp"
 #include "cli/output/table.hpp"
 
 namespace pilnet::cli {
 
-// {pilnet, schema, inputs (the seven, swr, steps), l1_uh, l2_uh, r1_ohm,
-// loads [{phase_deg, r_ohm, x_ohm, c1_pf, c2_pf}], c1_pf {min, max}, c2_pf
-// {min, max}, unmatched, worst {c1, l1, c2, l2}}.
-Node range_node(const analysis::TuningRange& r, int steps);
+// What shaped the range: the circle's steps, or the file of the one load
+// measured in its place (empty for the circle).
+struct RangeAsked {
+  int steps = 0;
+  std::string load_file;
+};
 
-void write_range_text(std::ostream& out, const analysis::TuningRange& r);
+// {pilnet, schema, inputs (the seven, then swr and steps, or load_file),
+// l1_uh, l2_uh, r1_ohm, loads [{phase_deg, r_ohm, x_ohm, c1_pf, c2_pf}], c1_pf
+// {min, max}, c2_pf {min, max}, unmatched, worst {c1, l1, c2, l2}}.
+Node range_node(const analysis::TuningRange& r, const RangeAsked& asked);
+
+void write_range_text(std::ostream& out, const analysis::TuningRange& r, const RangeAsked& asked);
 
 }  // namespace pilnet::cli

@@ -1,6 +1,8 @@
 // The one order in which a command's result reaches the user:
-//   1. usage errors, thrown as UsageError while the command reads its options
-//      and makes its design (exit 2, one line, nothing on standard output);
+//   1. usage errors, thrown as UsageError while the command reads its options,
+//      the files they name and makes its design (exit 2, one line, nothing on
+//      standard output); a file named that cannot be read at all, thrown as
+//      UnreadableInput (exit 66, likewise);
 //   2. a design without a network, thrown as NoNetwork (exit 3, its reason as
 //      the one line, nothing on standard output);
 //   3. the notes on the inputs the limits changed, one line each;
@@ -21,15 +23,22 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/exit_codes.hpp"
 #include "cli/run/streams.hpp"
 #include "model/design_state.hpp"
-#include "cli/exit_codes.hpp"
 
 namespace pilnet::cli {
 
 // A command asked for a design without a network: exit code 3, the message
 // (without "pilnet: ") the one line on standard error.
 class NoNetwork : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file the command reads could not be opened or read: exit code 66, the
+// message (without "pilnet: ") the one line on standard error.
+class UnreadableInput : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

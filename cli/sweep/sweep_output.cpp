@@ -87,7 +87,8 @@ void write_rows(std::ostream& out, const analysis::DesignSweep& sweep, bool csv)
 
 }  // namespace
 
-void write_sweep(std::ostream& out, const analysis::DesignSweep& sweep, SweepFormat format) {
+void write_sweep(std::ostream& out, const analysis::DesignSweep& sweep, SweepFormat format,
+                 const std::string& load_file) {
   if (format != SweepFormat::Json) {
     write_rows(out, sweep, format == SweepFormat::Csv);
     return;
@@ -97,6 +98,7 @@ void write_sweep(std::ostream& out, const analysis::DesignSweep& sweep, SweepFor
   add_field(inputs, "from_mhz", Value(sweep.rows.front().f_mhz));
   add_field(inputs, "to_mhz", Value(sweep.rows.back().f_mhz));
   add_field(inputs, "points", Value(sweep.rows.size()));
+  if (!load_file.empty()) add_field(inputs, "load_file", Value(load_file));
   Node d = document(std::move(inputs));
   add_field(d, "points", list(kPoint, sweep.rows));
   out << json_of(d).dump(2) << '\n';

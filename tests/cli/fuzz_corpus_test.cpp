@@ -106,6 +106,22 @@ TEST(FuzzContract, FileOptionsArePointedIntoTheDirectory) {
   }
 }
 
+TEST(FuzzContract, FilesReadAreTakenFromTheInputsByName) {
+  const fs::path dir = "/inputs";
+  const Words cases[][2] = {
+      {{"fit", "../x/tank.s1p", "3.5", "--load-file", "/etc/A.S2P", "--load-file=b.ts"},
+       {"fit", "/inputs/tank.s1p", "3.5", "--load-file", "/inputs/A.S2P",
+        "--load-file=/inputs/b.ts"}},
+      // Files written are with_files_in's; other names are read as given.
+      {{"sweep", "--touchstone", "t.s1p", "--touchstone=u.s1p", "--plot", "p.s1p", "a.txt"},
+       {"sweep", "--touchstone", "t.s1p", "--touchstone=u.s1p", "--plot", "p.s1p", "a.txt"}},
+      // Options are no files; after "--" every word is a positional.
+      {{"--load-file=x.txt", "--from=y.s1p", "-z.s1p", "s1p", "--", "-w.s1p"},
+       {"--load-file=x.txt", "--from=y.s1p", "-z.s1p", "s1p", "--", "/inputs/-w.s1p"}},
+  };
+  for (const auto& [given, run] : cases) EXPECT_EQ(test::with_inputs_from(given, dir), run);
+}
+
 TEST(FuzzContract, CountsAboveTheBoundRunAtIt) {
   const Words cases[][2] = {
       {{"sweep", "--points", "100000", "--points", "10001"},
@@ -139,6 +155,8 @@ TEST(FuzzContract, EachRuleIsCaughtAndHeldRunsPass) {
       {"no network without a line end", text, {3, "", "pilnet: x"}, true},
       {"no network, line not ours", text, {3, "", "x\n"}, true},
       {"no network, one line", text, {3, "", "pilnet: x\n"}, false},
+      {"a file unread, with output", text, {66, "x", "pilnet: x\n"}, true},
+      {"a file unread, one line", text, {66, "", "pilnet: x\n"}, false},
       {"JSON", json, {0, "{\"a\": [1, null, 2.5e-300]}\n", "pilnet: note\n"}, false},
       {"JSON with NaN", json, {0, "{\"a\": NaN}\n", ""}, true},
       {"JSON with infinity", json, {0, "[1e999]\n", ""}, true},

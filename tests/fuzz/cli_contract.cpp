@@ -15,6 +15,7 @@
 #include "cli/options/plot_option.hpp"
 #include "cli/parse/option_checks.hpp"
 #include "cli/run_cli.hpp"
+#include "formats/touchstone_reader.hpp"
 #include "plot/linked_drawing.hpp"
 
 namespace pilnet::test {
@@ -317,11 +318,34 @@ std::vector<std::string> with_counts_bounded(std::vector<std::string> args) {
   return args;
 }
 
+std::vector<std::string> with_inputs_from(std::vector<std::string> args, const fs::path& dir) {
+  const auto into_dir = [&](std::string_view name) {
+    return (dir / fs::path(name).filename()).string();
+  };
+  constexpr std::string_view kLoadFile = "--load-file=";
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string& word = args[i];
+    const bool dashed = !options_ended && word.starts_with('-');
+    if (!options_ended && word == "--") {
+      options_ended = true;
+    } else if (is_file_option(word)) {
+      ++i;  // its value is a file written
+    } else if (dashed && word.starts_with(kLoadFile)) {
+      const std::string_view value = std::string_view(word).substr(kLoadFile.size());
+      if (formats::touchstone_name(value)) word = std::string(kLoadFile) + into_dir(value);
+    } else if (!dashed && formats::touchstone_name(word)) {
+      word = into_dir(word);  // a positional, or an option's value
+    }
+  }
+  return args;
+}
+
 std::string outcome_breach(const std::vector<std::string>& args, const Outcome& o) {
   if (std::find(cli::kExitCodes.begin(), cli::kExitCodes.end(), o.code) == cli::kExitCodes.end()) {
     return "an exit code not documented";
   }
-  if (o.code == cli::kExitUsage || o.code == cli::kExitNoNetwork) {
+  if (o.code == cli::kExitUsage || o.code == cli::kExitNoNetwork || o.code == cli::kExitNoInput) {
     if (!o.out.empty()) return "standard output written";
     if (std::count(o.err.begin(), o.err.end(), '\n') != 1 || !o.err.ends_with('\n')) {
       return "standard error is not one line";
@@ -340,7 +364,7 @@ std::string outcome_breach(const std::vector<std::string>& args, const Outcome& 
 
 Checked run_and_check(const std::vector<std::string>& args) {
   std::optional<ScratchDirectory> dir;
-  Redirected run{with_counts_bounded(args), {}};
+  Redirected run{with_inputs_from(with_counts_bounded(args), PILNET_CLI_INPUTS), {}};
   if (names_a_file(run.args)) run = with_files_in(run.args, dir.emplace().path());
   std::vector<const char*> argv{"pilnet"};
   for (const std::string& a : run.args) argv.push_back(a.c_str());

@@ -3,7 +3,8 @@
 // fuzzer ever broke stays a test of the ordinary build.
 //
 // The contract: the exit code is one of the documented set; on a usage error
-// (2) or a design without a network (3) nothing is written on standard output
+// (2), a design without a network (3) or a file that cannot be read (66)
+// nothing is written on standard output
 // and exactly one line, starting "pilnet: ", on standard error; done (0) with
 // --json, standard output is one JSON value with no NaN or infinity in it;
 // done with --csv, it is a header and rows, every row as many fields as the
@@ -13,7 +14,10 @@
 // No file is written outside a scratch directory: the value of every file
 // option (--plot, --touchstone, spaced or joined by "=") is pointed into a
 // directory made for the run and removed after it, keeping the extension,
-// which chooses the format.
+// which chooses the format. No file is read outside the directory of the
+// fuzzer's inputs (tests/fuzz/cli_inputs): every Touchstone file a command
+// would read is pointed there by its name alone, so a seed names one of
+// them ("tank.s1p"), and any other name is a file that is not there.
 //
 // Two limits beyond the program's own. A --points count above 10,000 (and
 // within the 100,000 the program takes) runs as 10,000: under the sanitizers
@@ -69,6 +73,15 @@ Redirected with_files_in(std::vector<std::string> args, const std::filesystem::p
 // and "--plot-size", "4096x600" becomes "--plot-size", "1024x600".
 std::vector<std::string> with_counts_bounded(std::vector<std::string> args);
 
+// The arguments with every file a command would read pointed into dir by
+// its name alone: a word that is a Touchstone file's name (.s1p, .s2p, .ts,
+// any letter case) and no option, and such a value of --load-file joined by
+// "=", becomes dir/<name>: "fit", "../a/tank.s1p" is "fit", "DIR/tank.s1p".
+// The value of a file option the command writes stays as it is, for
+// with_files_in.
+std::vector<std::string> with_inputs_from(std::vector<std::string> args,
+                                          const std::filesystem::path& dir);
+
 struct Outcome {
   int code;
   std::string out, err;
@@ -84,8 +97,9 @@ struct Checked {
 };
 
 // Runs the arguments (after the program's name) through run_cli in process,
-// with its counts bounded, with in-memory streams and any file pointed into a
-// scratch directory, and judges the run by the contract.
+// with its counts bounded, with in-memory streams, any file it reads pointed
+// into the inputs' directory and any it writes into a scratch directory, and
+// judges the run by the contract.
 Checked run_and_check(const std::vector<std::string>& args);
 
 }  // namespace pilnet::test

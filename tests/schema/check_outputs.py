@@ -12,9 +12,12 @@ are written as the screen writes them, so they are left out of both checks.
 """
 
 import json
+import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 try:
     import jsonschema
@@ -23,6 +26,8 @@ except ImportError:
     sys.exit(77)
 
 PILNET, SCHEMA_DIR, MANUAL = sys.argv[1:4]
+# The cases run in a directory of their own, so the program by its full name.
+PILNET = os.path.abspath(PILNET)
 # With a fourth argument, each document checked is also written there, as
 # samples of what the schemas must hold.
 SAMPLES = sys.argv[4] if len(sys.argv) > 4 else None
@@ -42,7 +47,7 @@ SEVEN = ["f_mhz", "p_w", "v_peak", "r3_ohm", "theta_deg", "beta_deg", "qi"]
 OPTIONS = {"from_mhz", "to_mhz", "points", "swr", "steps", "cout_pf", "tune_pf", "load_pf",
            "margin", "conduction_deg", "limit_dbc", "headroom_pf", "max_q", "l1_coil", "l2_coil",
            "l_uh", "diameter_mm",
-           "wire_mm", "awg", "pitch_mm", "current_a"}
+           "wire_mm", "awg", "pitch_mm", "current_a", "load_file"}
 KEY = re.compile(r"^[a-z][a-z0-9]*(_[a-z0-9]+)*$")
 # A number written -0, -0.0 or -0e0 standing alone in a text, CSV or JSON.
 NEGATIVE_ZERO = re.compile(r"(?<![\w.])-0(\.0*)?(e[+-]?\d+)?(?![\w.])")
@@ -58,6 +63,18 @@ LIMITS = [
 ]
 
 failures = []
+
+# The files the commands read, in the directory every case runs in, as the
+# manual's examples name them: an antenna measured from 0.05 to 100 MHz, as
+# an analyser's program writes it (hertz, one point a line).
+WORK = tempfile.mkdtemp(prefix="pilnet-schema-")
+with open(os.path.join(WORK, "antenna.s1p"), "w") as f:
+    f.write("! an antenna, resonant near 3.6 MHz\n# Hz S RI R 50\n")
+    for k in range(201):
+        mhz = 0.05 * (2000 ** (k / 200))
+        z = complex(40 + 30 * (mhz / 3.6) ** 2, 400 * (mhz / 3.6 - 3.6 / mhz))
+        g = (z - 50) / (z + 50)
+        f.write(f"{mhz * 1e6!r} {g.real!r} {g.imag!r}\n")
 
 
 def fail(what, why):
@@ -122,7 +139,7 @@ def without_panel(words, text):
 
 
 def run(words):
-    r = subprocess.run([PILNET] + words, capture_output=True, text=True)
+    r = subprocess.run([PILNET] + words, capture_output=True, text=True, cwd=WORK)
     return r.returncode, r.stdout
 
 
@@ -158,6 +175,8 @@ def cases():
         for command in ("design", "sweep", "range"):
             yield [command] + inputs
         yield ["design"] + inputs + ["--l1-coil", "75:2.6mm:2", "--l2-coil", "60:14awg"]
+        for command in ("design", "sweep", "range"):
+            yield [command] + inputs + ["--load-file", "antenna.s1p"]
         yield ["bands"] + inputs[1:] + ["--cout", "12"]
         yield ["parts"] + inputs[1:] + ["--cout", "12", "--tune", "10-250", "--conduction", "120",
                                         "--only", "160,20,10", "--steps", "8"]
@@ -197,6 +216,7 @@ for words in cases():
 
 if checked < 20:
     fail(["check_outputs"], f"only {checked} documents were checked: the examples were not found")
+shutil.rmtree(WORK, ignore_errors=True)
 for f in failures:
     print(f)
 sys.exit(1 if failures else 0)
