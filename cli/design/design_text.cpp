@@ -74,12 +74,13 @@ void write_network(std::ostream& out, const DesignState& s, const analysis::Netw
                    const std::optional<MeasuredAtF>& measured) {
   const analysis::Stresses& st = a.power;
   out << line("\nThe network built with {}, {} W in the load", built, fig(analysis::value_of(s.P)));
+  if (measured) out << line("into the load measured in {}", echoed(measured->file));
+  out << line("(solved exactly, {})", losses);
   if (measured) {
-    out << line("into the load measured in {}, at F R {} X {} ohms", echoed(measured->file),
-                fig(measured->z.real()), fig(measured->z.imag()));
+    out << line("  Load at F            R {}  X {} ohms", fig(measured->z.real()),
+                fig(measured->z.imag()));
   }
-  out << line("(solved exactly, {})", losses)
-      << line("  Anode drive          {} V peak", fig(st.anode_v_peak))
+  out << line("  Anode drive          {} V peak", fig(st.anode_v_peak))
       << line("  Input power          {} W", fig(st.input_power_w))
       << line("  Efficiency           {:.2f} %, Pout/Pin", Fig(a.efficiency * 100))
       // On two lines: four figures in exponent form would not fit in one.

@@ -69,10 +69,9 @@ void write_range_text(std::ostream& out, const analysis::TuningRange& r, const R
   out << line("Tuning range with the coils fixed at L1 {} uH and L2 {} uH", fig(r.l1_uh),
               fig(r.l2_uh));
   if (measured) {
-    out << line("The load measured in {} at F, SWR {} around R3 {} ohms,", echoed(asked.load_file),
-                fig(r.swr), fig(r.reference_ohm))
-        << line("matched to R1 {} ohms at {} MHz by C1 and C2 alone", fig(r.r1_ohm), fig(f_mhz))
-        << '\n';
+    out << line("The load measured in {} at F,", echoed(asked.load_file))
+        << line("SWR {} around R3 {} ohms, matched to", fig(r.swr), fig(r.reference_ohm))
+        << line("R1 {} ohms at {} MHz by C1 and C2 alone", fig(r.r1_ohm), fig(f_mhz)) << '\n';
   } else {
     out << line("Loads on the circle of SWR {} around {} ohms, each matched to", fig(r.swr),
                 fig(r.reference_ohm))

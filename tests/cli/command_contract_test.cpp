@@ -21,6 +21,9 @@ using test::run;
 
 using Words = std::vector<std::string>;
 
+// A file a command reads: an antenna.
+const std::string kAntenna = std::string(PILNET_CLI_INPUTS) + "/antenna.s1p";
+
 struct Command {
   std::string name;
   Words formats;  // the flags that choose a format; "" for the default
@@ -31,9 +34,12 @@ struct Command {
 const Command kCommands[] = {
     {"design", {"", "--json"}, false},
     {"design", {"", "--json"}, false, {"--l1-coil", "75:2.6mm:2", "--l2-coil", "60:14awg"}},
+    {"design", {"", "--json"}, false, {"--load-file", kAntenna}},
     {"sweep", {"", "--csv", "--json"}, false},
+    {"sweep", {"", "--csv", "--json"}, false, {"--load-file", kAntenna}},
     {"spice", {""}, false},
     {"range", {"", "--json"}, false},
+    {"range", {"", "--json"}, false, {"--load-file", kAntenna}},
     {"bands", {"", "--json", "--csv"}, true},
     {"parts", {"", "--json", "--csv"}, true},
     {"parts",
@@ -239,6 +245,9 @@ TEST(CommandContract, EveryLineOfTextFitsIn80Columns) {
       {"design", "35", "1500", "3000", "600", "175", "88", "999999.9", "--l1-coil", "200:40awg:20",
        "--l2-coil", "50:2mm:15"},  // every flag
       {"design", "35", "0.1", "1e19", "1", "135", "60", "200", "--l1-coil", "75:2.6mm"},
+      {"design", "3.5", "400", "2000", "50", "135", "60", "200", "--load-file", kAntenna,
+       "--l1-coil", "75:2.6mm:2"},
+      {"range", "3.5", "400", "2000", "50", "135", "60", "200", "--load-file", kAntenna},
       {"--help"},
       {"design", "--help"},
       {"sweep", "--help"},
