@@ -17,7 +17,7 @@ std::function<void(std::ostream&)> OutputFormat::report(
   return [json = json_, csv = csv_, document = std::move(document), rows = std::move(rows),
           text = std::move(text)](std::ostream& out) {
     if (json) {
-      out << json_of(document()).dump(2) << '\n';
+      out << json_text(document());
     } else if (csv) {
       write_csv(out, rows());
     } else {

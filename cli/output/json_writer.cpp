@@ -44,4 +44,8 @@ Json json_of(const Node& node) {
   return nullptr;
 }
 
+std::string json_text(const Node& node) {
+  return json_of(node).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
 }  // namespace pilnet::cli

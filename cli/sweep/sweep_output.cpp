@@ -101,7 +101,7 @@ void write_sweep(std::ostream& out, const analysis::DesignSweep& sweep, SweepFor
   if (!load_file.empty()) add_field(inputs, "load_file", Value(load_file));
   Node d = document(std::move(inputs));
   add_field(d, "points", list(kPoint, sweep.rows));
-  out << json_of(d).dump(2) << '\n';
+  out << json_text(d);
 }
 
 }  // namespace pilnet::cli

@@ -160,6 +160,21 @@ TEST_F(LoadFile, SweepTakesTheLoadAtEachFrequencyAndOnlyWithinTheFile) {
       << refused;
 }
 
+// A file's name is the system's bytes, not always UTF-8: the JSON that
+// names it stays JSON, each byte that is not UTF-8 written as U+FFFD.
+TEST_F(LoadFile, ANameThatIsNoUtf8StillGivesJson) {
+  const std::string named = file("antenna\xff.s1p", "# MHz Z RI R 50\n3.3 1 0\n3.7 1 0\n");
+  for (const char* command : {"design", "sweep", "range"}) {
+    SCOPED_TRACE(command);
+    Words args = test::joined({command}, reference_with({"--load-file", named}));
+    if (std::string(command) == "sweep")
+      args = test::joined(args, {"--from", "3.4", "--to", "3.6"});
+    const ordered_json j = test::json_of(args);
+    const std::string written = j["inputs"]["load_file"];
+    EXPECT_TRUE(written.ends_with("antenna\xef\xbf\xbd.s1p")) << written;
+  }
+}
+
 // Every file that cannot serve, in one line: what cannot be read at all has
 // its own exit status, what holds no Touchstone or no load is a usage error
 // naming the line.
