@@ -26,6 +26,7 @@ CommandRun bind_range(CommandLine& line);
 CommandRun bind_bands(CommandLine& line);
 CommandRun bind_parts(CommandLine& line);
 CommandRun bind_coil(CommandLine& line);
+CommandRun bind_fit(CommandLine& line);
 
 // A command's bind function: its arguments bound to a fresh Args, run by run.
 template <class Args, int (*run)(const Args&, Streams)>
@@ -40,7 +41,7 @@ struct Command {
   CommandRun (*bind)(CommandLine& line);
 };
 
-inline constexpr std::array<Command, 7> kCommands{{
+inline constexpr std::array<Command, 8> kCommands{{
     {"design",
      "The design as the results panel shows it, and the network built with its values solved "
      "exactly: part stresses at full power, input impedance, Q, harmonics, 2:1 bandwidth.",
@@ -70,6 +71,11 @@ inline constexpr std::array<Command, 7> kCommands{{
      "A single-layer air coil wound for an inductance: its turns, length and wire, its "
      "resistance and Q at a frequency, its self-capacitance and self-resonance.",
      bind_coil},
+    {"fit",
+     "The built tank fitted to an analyser's sweep of S11 at its output, the anode terminated "
+     "in R1: C1, L1, C2, L2 and the coils' Q beside the design's, the fitted network's match "
+     "and 2:1 band at F, and the C1 and C2, or the coil taps, that bring it back.",
+     bind_fit},
 }};
 
 }  // namespace pilnet::cli

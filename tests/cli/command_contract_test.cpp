@@ -21,14 +21,16 @@ using test::run;
 
 using Words = std::vector<std::string>;
 
-// A file a command reads: an antenna.
-const std::string kAntenna = std::string(PILNET_CLI_INPUTS) + "/antenna.s1p";
+// The files a command reads: a misbuilt tank's sweep and an antenna.
+const std::string kInputs = PILNET_CLI_INPUTS;
+const std::string kTank = kInputs + "/tank.s1p", kAntenna = kInputs + "/antenna.s1p";
 
 struct Command {
   std::string name;
   Words formats;  // the flags that choose a format; "" for the default
   bool sets_frequency;
   Words options = {};  // after the inputs
+  Words leading = {};  // before them
 };
 
 const Command kCommands[] = {
@@ -40,6 +42,8 @@ const Command kCommands[] = {
     {"spice", {""}, false},
     {"range", {"", "--json"}, false},
     {"range", {"", "--json"}, false, {"--load-file", kAntenna}},
+    {"fit", {"", "--json"}, false, {}, {kTank}},
+    {"fit", {"", "--json"}, false, {"--q-each", "--l1-coil", "75:2.6mm:2"}, {kTank}},
     {"bands", {"", "--json", "--csv"}, true},
     {"parts", {"", "--json", "--csv"}, true},
     {"parts",
@@ -73,6 +77,7 @@ TEST(CommandContract, ExitCodeOutputAndMessagesOfEveryCommandAndFormat) {
         SCOPED_TRACE(c.name + " " + testing::PrintToString(c.options) + " " + format + ", " +
                      d.what);
         Words args{c.name};
+        args.insert(args.end(), c.leading.begin(), c.leading.end());
         args.insert(args.end(), d.inputs.begin() + (c.sets_frequency ? 1 : 0), d.inputs.end());
         args.insert(args.end(), c.options.begin(), c.options.end());
         if (!format.empty()) args.push_back(format);
@@ -149,6 +154,7 @@ TEST(CommandContract, FilesBesideTheReport) {
     SCOPED_TRACE(command + " " + testing::PrintToString(c.options));
     if (c.needs_full_disk && !full_disk) return;
     Words args{command};
+    if (command == "fit") args.push_back(kTank);
     args.insert(args.end(), inputs.begin() + (command == "bands" || command == "parts" ? 1 : 0),
                 inputs.end());
     args.insert(args.end(), c.options.begin(), c.options.end());
@@ -166,7 +172,7 @@ TEST(CommandContract, FilesBesideTheReport) {
       EXPECT_TRUE(name == "taken.png" || name.starts_with("full.")) << name << " left behind";
     }
   };
-  for (const std::string command : {"sweep", "range", "bands", "parts"}) {
+  for (const std::string command : {"sweep", "range", "bands", "parts", "fit"}) {
     for (const Case& c : plot_cases) check(command, with_network, c);
     // No network: exit 3 before any file is written.
     check(command, without_network, {{"--plot", d + "none.png"}, 3, false, 1, ""});
@@ -248,6 +254,11 @@ TEST(CommandContract, EveryLineOfTextFitsIn80Columns) {
       {"design", "3.5", "400", "2000", "50", "135", "60", "200", "--load-file", kAntenna,
        "--l1-coil", "75:2.6mm:2"},
       {"range", "3.5", "400", "2000", "50", "135", "60", "200", "--load-file", kAntenna},
+      {"fit", kTank, "3.5", "400", "2000", "50", "135", "60", "200", "--q-each", "--l1-coil",
+       "75:2.6mm:2", "--l2-coil", "50:14awg"},
+      {"fit", kTank, "3.5", "400", "2000", "50", "135", "60", "200", "--from", "3.5", "--to",
+       "3.6"},                                                              // not a fit
+      {"fit", kTank, "0.1", "1e5", "1e6", "1e4", "175", "88", "999999.9"},  // the widest figures
       {"--help"},
       {"design", "--help"},
       {"sweep", "--help"},
@@ -256,6 +267,7 @@ TEST(CommandContract, EveryLineOfTextFitsIn80Columns) {
       {"bands", "--help"},
       {"parts", "--help"},
       {"coil", "--help"},
+      {"fit", "--help"},
   };
   for (const Words& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));

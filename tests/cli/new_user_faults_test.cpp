@@ -71,7 +71,7 @@ TEST(NewUserFaults, EachIsAUsageErrorThatNamesItsArgument) {
        "may have"},
       {{long_bad},
        "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is not a command: design, sweep, "
-       "spice, range, bands, parts or coil (see pilnet --help)"},
+       "spice, range, bands, parts, coil or fit (see pilnet --help)"},
       // An exponent too large is a number too large.
       {with_f("1e4933"), "F: '1e4933' is too large to hold (the limit is about 1.7e38)"},
       {with_f("1e99999"), "F: '1e99999' is too large to hold (the limit is about 1.7e38)"},

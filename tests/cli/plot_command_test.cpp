@@ -1,4 +1,4 @@
-// The pictures of sweep, range, bands and parts drawn through the command, in every
+// The pictures of sweep, range, bands, parts and fit drawn through the command, in every
 // format: the file has the asked size, the report on standard output is the
 // one without --plot, and each series' colour stands where the chart's
 // transform puts a value worked out apart from the drawing (the tests' own
@@ -17,10 +17,14 @@
 #include "analysis/build_sheet.hpp"
 #include "analysis/design_point.hpp"
 #include "analysis/sweep.hpp"
+#include "analysis/tank_curves.hpp"
 #include "analysis/tuning_range.hpp"
+#include "cli/fit/fit_chart.hpp"
+#include "cli/options/touchstone_input.hpp"
 #include "cli/range/range_chart.hpp"
 #include "cli/sheet/band_chart.hpp"
 #include "cli/sweep/sweep_chart.hpp"
+#include "formats/touchstone_reader.hpp"
 #include "model/operating_point.hpp"
 #include "plot/render.hpp"
 #include "plot/style.hpp"
@@ -177,6 +181,40 @@ std::vector<Pixel> parts_pixels(plot::Size size) {
   };
 }
 
+// A misbuilt tank's sweep fitted: the measured S11 at a sample point of the
+// file on the Smith chart and in dB on the right, where the file's own
+// numbers put it; the designed tank's S11 there, from the tests' own ladder.
+const std::string kTank = std::string(PILNET_CLI_INPUTS) + "/tank.s1p";
+
+std::vector<Pixel> fit_pixels(plot::Size size) {
+  const formats::TouchstoneRead file = formats::read_touchstone_file(kTank);
+  EXPECT_TRUE(file.ok());
+  const analysis::TankSweep sweep{cli::s11_in_mhz(*file), file->reference_ohm};
+  const OperatingPoint at = operating_point(kReference);
+  cli::FitReport report{kTank, sweep.z0_ohm, {}, {}, {}, analysis::fit_tank(at, sweep), {}, {}};
+  EXPECT_TRUE(report.fit.fitted);
+  const plot::SmithFigureLayout l =
+      plot::layout_of(cli::fit_chart(report, analysis::tank_curves(report.fit, sweep)), size);
+  const formats::TouchstonePoint& sample = file->points[10];  // 3 MHz, clear of the legend
+  const double f = sample.f_hz / 1e6;
+  const DesignState& s = at.design;
+  const test::LongComplex z = test::output_impedance(
+      {f, value(s.C1), value(s.L1), value(s.C2), value(s.L2), value(s.QI), {}}, value(s.R1));
+  const test::LongComplex designed = (z - 50.0L) / (z + 50.0L);
+  const std::complex<double> g(static_cast<double>(designed.real()),
+                               static_cast<double>(designed.imag()));
+  const plot::Colour third = plot::series_style(2).colour;
+  return {
+      // Each under the fitted tank's dashed line, seen beside it.
+      {"the measured point", l.disc.to_pixel(sample.s11), kFirst, 3},
+      {"the measured |S11|", l.twin.left.to_pixel(f, 20 * std::log10(std::abs(sample.s11))), kFirst,
+       4},
+      {"the designed S11 (dotted)", l.disc.to_pixel(g), third, 4},
+      {"the designed |S11| (dotted)", l.twin.left.to_pixel(f, 20 * std::log10(std::abs(g))), third,
+       4},
+  };
+}
+
 struct Picture {
   std::string name;
   Words args;  // the command and its inputs
@@ -195,6 +233,7 @@ const Picture kPictures[] = {
      {"parts", "400", "2000", "50", "135", "60", "200", "--cout", "12", "--tune", "10-250",
       "--load", "50-1500", "--only", "160,80,20"},
      parts_pixels},
+    {"fit", {"fit", kTank, "3.5", "400", "2000", "50", "135", "60", "200"}, fit_pixels},
 };
 
 const plot::Size kSizes[] = {plot::kDefaultSize, {1200, 500}};

@@ -33,10 +33,10 @@ TEST(Usage, EveryErrorExitsWith2AndOneLineOnStandardErrorOnly) {
   const std::vector<std::string> six{"3.5", "400", "2000", "50", "135", "60"};
   const UsageCase cases[] = {
       {{}, "command"},
-      {{"frob"}, "'frob' is not a command: design, sweep, spice, range, bands, parts or coil"},
+      {{"frob"}, "'frob' is not a command: design, sweep, spice, range, bands, parts, coil or fit"},
       {{"--frob"}, "'--frob' is not an option"},
       // Not -h with a flag stacked on it.
-      {{"-hx"}, "'-hx' is not an option: design, sweep, spice, range, bands, parts or coil"},
+      {{"-hx"}, "'-hx' is not an option: design, sweep, spice, range, bands, parts, coil or fit"},
       {{"-h-", "design"}, "'-h-' is not an option"},
       {with({"design"}, six), "QI"},
       {with(with({"design"}, pilnet::test::reference_inputs()), {"7", "8"}),

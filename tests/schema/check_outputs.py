@@ -37,7 +37,11 @@ UNITS = ("mhz", "pf", "uh", "ohm", "v", "a", "w", "deg", "mm", "m", "db", "dbc",
 # Dimensionless figures: ratios, counts, Qs, turns, a gauge, the schema's number.
 DIMENSIONLESS = {"swr", "q", "qi", "turns", "turns_quarter", "count", "steps", "points",
                  "unmatched", "n", "margin", "awg", "length_over_diameter", "schema",
-                 "q_loaded", "q_stored_energy", "q_needed", "max_q", "loads"}
+                 "q_loaded", "q_stored_energy", "q_needed", "max_q", "loads", "q_l1", "q_l2",
+                 "residual_rms", "design_rms", "turns_now", "turns_wanted", "turns_change",
+                 "turns_change_quarter"}
+# A ratio's figures are dimensionless, whatever they are the ratio of.
+RATIOS = {"ratio"}
 # The ends of a span, and the like, take the unit of the key they stand under:
 # tune_pf {min, max}, efficiency_percent {centre, worst}.
 SPAN_ENDS = {"min", "max", "centre", "worst"}
@@ -47,7 +51,7 @@ SEVEN = ["f_mhz", "p_w", "v_peak", "r3_ohm", "theta_deg", "beta_deg", "qi"]
 OPTIONS = {"from_mhz", "to_mhz", "points", "swr", "steps", "cout_pf", "tune_pf", "load_pf",
            "margin", "conduction_deg", "limit_dbc", "headroom_pf", "max_q", "l1_coil", "l2_coil",
            "l_uh", "diameter_mm",
-           "wire_mm", "awg", "pitch_mm", "current_a", "load_file"}
+           "wire_mm", "awg", "pitch_mm", "current_a", "load_file", "file", "q_each"}
 KEY = re.compile(r"^[a-z][a-z0-9]*(_[a-z0-9]+)*$")
 # A number written -0, -0.0 or -0e0 standing alone in a text, CSV or JSON.
 NEGATIVE_ZERO = re.compile(r"(?<![\w.])-0(\.0*)?(e[+-]?\d+)?(?![\w.])")
@@ -75,6 +79,10 @@ with open(os.path.join(WORK, "antenna.s1p"), "w") as f:
         z = complex(40 + 30 * (mhz / 3.6) ** 2, 400 * (mhz / 3.6 - 3.6 / mhz))
         g = (z - 50) / (z + 50)
         f.write(f"{mhz * 1e6!r} {g.real!r} {g.imag!r}\n")
+# A tank built as another design, its S11 written by the program itself.
+subprocess.run([os.path.abspath(PILNET), "sweep", "3.5", "400", "2000", "50", "140", "60", "150",
+                "--from", "2.5", "--to", "5", "--points", "101", "--touchstone",
+                os.path.join(WORK, "tank.s1p")], check=True, capture_output=True)
 
 
 def fail(what, why):
@@ -103,7 +111,8 @@ def check_keys(what, node, parent=None, path=""):
             says_which = key.endswith("v_peak") or key.endswith("i_rms_a")
             span_end = key in SPAN_ENDS and parent is not None and (
                 parent in UNITS or any(parent.endswith("_" + u) for u in UNITS))
-            if not (ends_in_unit or says_which or span_end or key in DIMENSIONLESS):
+            if not (ends_in_unit or says_which or span_end or key in DIMENSIONLESS
+                    or parent in RATIOS):
                 fail(what, f"number {at} has no unit in its key")
         check_keys(what, value, key, at)
 
@@ -177,6 +186,8 @@ def cases():
         yield ["design"] + inputs + ["--l1-coil", "75:2.6mm:2", "--l2-coil", "60:14awg"]
         for command in ("design", "sweep", "range"):
             yield [command] + inputs + ["--load-file", "antenna.s1p"]
+        yield ["fit", "tank.s1p"] + inputs + ["--q-each", "--l1-coil", "75:2.6mm:2"]
+        yield ["fit", "tank.s1p"] + inputs + ["--from", "3.5", "--to", "3.55"]
         yield ["bands"] + inputs[1:] + ["--cout", "12"]
         yield ["parts"] + inputs[1:] + ["--cout", "12", "--tune", "10-250", "--conduction", "120",
                                         "--only", "160,20,10", "--steps", "8"]
