@@ -191,6 +191,8 @@ def cases():
         yield ["bands"] + inputs[1:] + ["--cout", "12"]
         yield ["parts"] + inputs[1:] + ["--cout", "12", "--tune", "10-250", "--conduction", "120",
                                         "--only", "160,20,10", "--steps", "8"]
+    # A tune variable too small for 160 m's C1: the band needs a tune padder.
+    yield ["parts", "400", "2000", "50", "135", "60", "200", "--tune", "10-100", "--only", "160"]
     yield ["coil", "0.05", "1000", "--diameter", "5", "--awg", "40", "--current", "0"]
     yield ["coil", "1e4", "0.001", "--diameter", "1000", "--wire", "8", "--spacing", "1"]
 
