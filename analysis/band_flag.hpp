@@ -20,6 +20,7 @@ enum class BandFlag {
   AnodeSwingAboveV,    // some load takes the anode swing more than 1 % above V for P watts
   TankLossHigh,        // the coils lose more than 10 % of the input power at some load
   HarmonicAboveLimit,  // a harmonic reaches the load above -limit_dbc at some load
+  HarmonicsLeftOut,    // a harmonic lies beyond the measured load's span: no level for it
 };
 
 }  // namespace pilnet::analysis

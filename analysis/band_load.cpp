@@ -1,5 +1,7 @@
 #include "analysis/band_load.hpp"
 
+#include <cmath>
+
 #include "analysis/tuning_range.hpp"
 
 namespace pilnet::analysis {
@@ -13,8 +15,15 @@ std::vector<LoadAt> loads_at(Edge edge, double r3_ohm, double swr, int steps) {
   return loads;
 }
 
+std::vector<LoadAt> loads_at(Edge edge, double f_mhz, double r3_ohm, double swr, int steps,
+                             const MeasuredLoad* measured) {
+  if (measured == nullptr) return loads_at(edge, r3_ohm, swr, steps);
+  return {{edge, std::nullopt, measured->covered(f_mhz).value_or(Complex{NAN, NAN})}};
+}
+
 BuildLoad retune_load(const Network& coils, const LoadAt& at, double f_mhz, double r1_ohm,
-                      double p_load_w, double cout_pf, std::optional<double> conduction_deg) {
+                      double p_load_w, double cout_pf, std::optional<double> conduction_deg,
+                      const MeasuredLoad* measured) {
   BuildLoad load{at, LoadFit::NoMatch, match(coils, at.z, f_mhz, r1_ohm), {}, {}, {}};
   if (!load.match) return load;
   if (load.match->c1_pf < cout_pf) {
@@ -33,7 +42,9 @@ BuildLoad retune_load(const Network& coils, const LoadAt& at, double f_mhz, doub
     tuned.c1_pf = load.match->c1_pf;
     tuned.c2_pf = load.match->c2_pf;
     tuned.load = at.z;
-    load.harmonics = harmonic_output(tuned, f_mhz, *conduction_deg);
+    load.harmonics =
+        measured ? harmonic_output(tuned, f_mhz, *conduction_deg, measured->harmonics(f_mhz))
+                 : harmonic_output(tuned, f_mhz, *conduction_deg);
   }
   return load;
 }

@@ -10,6 +10,7 @@
 #include "analysis/harmonic_output.hpp"
 #include "analysis/ladder.hpp"
 #include "analysis/match.hpp"
+#include "analysis/measured_load.hpp"
 #include "analysis/stress.hpp"
 
 namespace pilnet::analysis {
@@ -41,10 +42,20 @@ struct BuildLoad {
 // 360 k / steps degrees, k = 0 ... steps - 1 (none for steps 0).
 std::vector<LoadAt> loads_at(Edge edge, double r3_ohm, double swr, int steps);
 
+// The same at the edge's frequency f_mhz, or with a measured load the one it
+// holds there, in R3's place and without a circle (not a number where it
+// does not cover f_mhz, which matches nothing: the caller refuses a band
+// its load does not cover).
+std::vector<LoadAt> loads_at(Edge edge, double f_mhz, double r3_ohm, double swr, int steps,
+                             const MeasuredLoad* measured);
+
 // The load retuned to r1_ohm at f_mhz with the coils of `coils` (its C2 the one
 // a match stays nearest), p_load_w watts in the load, cout_pf beside C1, and
-// with a conduction angle the harmonics that reach the load.
+// with a conduction angle the harmonics that reach the load: each into the
+// measured load at its frequency where one is given (left out where it does
+// not reach), else into the load at.z.
 BuildLoad retune_load(const Network& coils, const LoadAt& at, double f_mhz, double r1_ohm,
-                      double p_load_w, double cout_pf, std::optional<double> conduction_deg);
+                      double p_load_w, double cout_pf, std::optional<double> conduction_deg,
+                      const MeasuredLoad* measured = nullptr);
 
 }  // namespace pilnet::analysis

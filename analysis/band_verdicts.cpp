@@ -36,6 +36,15 @@ std::vector<BandFlag> band_flags(const BuildBand& b, const BuildOptions& o) {
   const bool r3_unmatched = std::any_of(b.edges.begin(), b.edges.end(), [](const BuildEdge& e) {
     return e.r3.fit == LoadFit::NoMatch;
   });
+  bool harmonics_left_out = false;
+  for (const BuildEdge& edge : b.edges) {
+    const auto left_out = [](const BuildLoad& load) {
+      return load.harmonics && std::any_of(load.harmonics->begin(), load.harmonics->end(),
+                                           [](const HarmonicLevel& h) { return h.left_out; });
+    };
+    harmonics_left_out = harmonics_left_out || left_out(edge.r3) ||
+                         std::any_of(edge.circle.begin(), edge.circle.end(), left_out);
+  }
   const bool harmonic_above =
       b.harmonics && std::any_of(b.harmonics->begin(), b.harmonics->end(),
                                  [&](const auto& h) { return h.dbc && *h.dbc > -o.limit_dbc; });
@@ -57,6 +66,7 @@ std::vector<BandFlag> band_flags(const BuildBand& b, const BuildOptions& o) {
       {BandFlag::TankLossHigh,
        b.worst_efficiency_pct && *b.worst_efficiency_pct < 100 * (1 - kTankLossShare)},
       {BandFlag::HarmonicAboveLimit, harmonic_above},
+      {BandFlag::HarmonicsLeftOut, harmonics_left_out},
   };
   return set_of(all);
 }

@@ -22,8 +22,9 @@ TunedBand tuned_band(const DesignInputs& six, const Band& band, const BuildOptio
     given.chosen = design_band(six, band);
     return given;
   }
-  return design_band_for_tune(six, band,
-                              {o.cout_pf, o.tune_pf->min + o.headroom_pf, o.swr, o.steps, o.max_q});
+  return design_band_for_tune(
+      six, band,
+      {o.cout_pf, o.tune_pf->min + o.headroom_pf, o.swr, o.steps, o.max_q, o.measured_load});
 }
 
 // R3 and the circle's loads at each edge, retuned with the band's network.
@@ -31,9 +32,11 @@ void retune_edges(BuildBand& b, const BuildOptions& o) {
   const double r1 = value_of(b.at.design.R1), p = value_of(b.at.design.P);
   for (const Edge e : kEdges) {
     BuildEdge& edge = b.edges[e];
-    const std::vector<LoadAt> loads = loads_at(e, b.network.load.real(), o.swr, o.steps);
+    const std::vector<LoadAt> loads =
+        loads_at(e, edge.f_mhz, b.network.load.real(), o.swr, o.steps, o.measured_load);
     const auto retuned = [&](const LoadAt& at) {
-      return retune_load(b.network, at, edge.f_mhz, r1, p, o.cout_pf, o.conduction_deg);
+      return retune_load(b.network, at, edge.f_mhz, r1, p, o.cout_pf, o.conduction_deg,
+                         o.measured_load);
     };
     edge.r3 = retuned(loads.front());
     edge.circle.clear();
@@ -116,6 +119,7 @@ std::optional<std::vector<WorstHarmonic>> worst_harmonics(const BuildBand& b) {
     for (std::size_t i = 0; i < worst->size() && i < load.harmonics->size(); ++i) {
       const std::optional<double>& dbc = (*load.harmonics)[i].dbc;
       WorstHarmonic& w = (*worst)[i];
+      w.left_out = w.left_out || (*load.harmonics)[i].left_out;
       if (dbc && (!w.dbc || *dbc > *w.dbc)) {
         w.dbc = dbc;
         w.at = load.at;

@@ -39,6 +39,7 @@
 #include "analysis/capacitor_share.hpp"
 #include "analysis/harmonic_output.hpp"
 #include "analysis/match.hpp"
+#include "analysis/measured_load.hpp"
 #include "analysis/padder.hpp"
 #include "analysis/span.hpp"
 #include "analysis/stress.hpp"
@@ -65,6 +66,11 @@ struct BuildOptions {
   // Each coil wound once on this winding for the sheet's bands and tapped for
   // each (tapped_coils.hpp), where given; a coil not given keeps X/QI.
   std::optional<coil::Winding> l1_coil, l2_coil;
+  // A load measured by an analyser in place of R3 and the circle: at each
+  // edge the one load it holds there, and at each harmonic the load there,
+  // where it reaches (a harmonic beyond it is left out). It must cover every
+  // band's edges; the caller keeps it.
+  const MeasuredLoad* measured_load = nullptr;
 };
 
 // The band sheet's options: R3 alone at each edge, beside cout; no circle, no
@@ -88,6 +94,7 @@ struct WorstHarmonic {
   std::optional<double> source_db;  // In / I1 of the pulses, the same at every load
   std::optional<double> dbc;        // the highest that reaches the load; none where In vanishes
   std::optional<LoadAt> at;         // the load that has it
+  bool left_out = false;            // at some load, beyond the measured load's span
 };
 
 struct BuildBand {

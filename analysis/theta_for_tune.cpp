@@ -12,10 +12,11 @@ namespace {
 // The tune headroom of one load of the band; none where its coils cannot
 // match it.
 std::optional<double> headroom_of(const BandDesign& d, const LoadAt& at, const TuneTarget& t) {
-  // R3's pair is the design's own, matched already.
+  // R3's pair is the design's own, matched already; a measured load is not R3.
   const std::optional<Match> m =
-      at.phase_deg ? match(d.network, at.z, d.f_mhz[at.edge], value_of(d.at.design.R1))
-                   : d.match[at.edge];
+      at.phase_deg || t.measured
+          ? match(d.network, at.z, d.f_mhz[at.edge], value_of(d.at.design.R1))
+          : d.match[at.edge];
   if (!m) return std::nullopt;
   return m->c1_pf - t.cout_pf - t.least_tune_pf;
 }
@@ -25,7 +26,8 @@ std::optional<double> headroom_of(const BandDesign& d, const LoadAt& at, const T
 template <typename Take>
 void each_headroom(const BandDesign& d, const TuneTarget& t, Take take) {
   for (const Edge e : kEdges) {
-    for (const LoadAt& at : loads_at(e, d.network.load.real(), t.swr, t.steps)) {
+    for (const LoadAt& at :
+         loads_at(e, d.f_mhz[e], d.network.load.real(), t.swr, t.steps, t.measured)) {
       const std::optional<double> headroom = headroom_of(d, at, t);
       if (headroom && !take(at, *headroom)) return;
     }

@@ -13,6 +13,7 @@
 #include "analysis/amateur_bands.hpp"
 #include "analysis/band_design.hpp"
 #include "analysis/band_load.hpp"
+#include "analysis/measured_load.hpp"
 #include "model/design_inputs.hpp"
 
 namespace pilnet::analysis {
@@ -27,6 +28,9 @@ struct TuneTarget {
   double swr = 2;            // the circle of loads around R3, at every edge
   int steps = 36;            // loads on that circle; 0 for R3 alone
   double max_q = 25;         // the loaded Q R1 / XC1 the raise stops at
+  // A load measured in place of R3 and the circle, at each edge the one it
+  // holds there; the caller keeps it.
+  const MeasuredLoad* measured = nullptr;
 };
 
 // The least tune headroom over a band's loads, and the load that has it.

@@ -24,12 +24,13 @@ std::optional<analysis::MeasuredLoad> LoadFile::load() const {
 }
 
 UsageError outside_load(const std::string& path, const analysis::OutsideSpan& outside,
-                        const std::string& what) {
+                        const std::string& what, const std::string& advice) {
   // Nine figures tell a frequency just beyond the span from its end.
   const auto mhz = [](double f) { return figure_text(f, 'g', 9); };
   return UsageError("--load-file: " + echoed(path) + " covers " + mhz(outside.span_mhz.min) +
                     " to " + mhz(outside.span_mhz.max) + " MHz, not " + what + " " +
-                    mhz(outside.f_mhz) + " MHz; a load is not extrapolated");
+                    mhz(outside.f_mhz) + " MHz; a load is not extrapolated" +
+                    (advice.empty() ? "" : ": " + advice));
 }
 
 }  // namespace pilnet::cli

@@ -36,8 +36,8 @@ class LoadFile {
 
 // "--load-file: 'ant.s1p' covers 3.5 to 4 MHz, not F 7.1 MHz; a load is not
 // extrapolated": what names the frequency the command needs ("F", "the
-// sweep's").
+// swept"), and advice, where given, follows after a colon.
 UsageError outside_load(const std::string& path, const analysis::OutsideSpan& outside,
-                        const std::string& what);
+                        const std::string& what, const std::string& advice = {});
 
 }  // namespace pilnet::cli

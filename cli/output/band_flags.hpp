@@ -20,7 +20,7 @@ struct FlagText {
   std::string_view words;  // for a reader
 };
 
-inline constexpr std::array<FlagText, 12> kBandFlagTexts{{
+inline constexpr std::array<FlagText, 13> kBandFlagTexts{{
     {analysis::BandFlag::C1BelowCout, "c1_below_cout", "C1 below the device's output capacitance"},
     {analysis::BandFlag::NoMatchAtEdge, "no_match_at_edge", "no match at an edge"},
     {analysis::BandFlag::LoadsUnmatched, "loads_unmatched",
@@ -43,6 +43,8 @@ inline constexpr std::array<FlagText, 12> kBandFlagTexts{{
      "the coils lose more than 10 % of the input power"},
     {analysis::BandFlag::HarmonicAboveLimit, "harmonic_above_limit",
      "a harmonic is above the spurious limit"},
+    {analysis::BandFlag::HarmonicsLeftOut, "harmonics_left_out",
+     "a harmonic lies beyond the load's file: its level is left out"},
 }};
 
 const FlagText& flag_text(analysis::BandFlag flag);

@@ -1,6 +1,7 @@
 // pilnet parts P V R3 THETA BETA QI [--cout PF] [--tune MIN-MAX] [--load MIN-MAX]
 //   [--swr S] [--steps N] [--margin M] [--conduction DEG] [--limit-dbc DB]
-//   [--only BANDS] [--l1-coil W] [--l2-coil W] [--json | --csv] [--plot FILE]
+//   [--only BANDS] [--l1-coil W] [--l2-coil W] [--load-file FILE] [--json | --csv]
+//   [--plot FILE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cli/options/circle_options.hpp"
 #include "cli/options/coil_options.hpp"
 #include "cli/options/design_arguments.hpp"
+#include "cli/options/load_file.hpp"
 #include "cli/options/output_format.hpp"
 #include "cli/options/plot_option.hpp"
 #include "cli/parse/echoed_word.hpp"
@@ -37,6 +39,11 @@ struct PartsArgs {
         circle(line, kDefaults.swr, kDefaults.steps),
         coils(line,
               "for the largest L1 of the bands, tap it for each, and take each tap's own loss"),
+        load_file(line,
+                  "at each band's edges and centre the one load it holds there, in place of R3 and "
+                  "the circle, and at each harmonic its load there where it reaches (a harmonic "
+                  "beyond it is left out); it must cover every band chosen",
+                  {"swr", "steps"}),
         plot(line,
              "the tune and load capacitance each band needs, beside the variables and "
              "their padders"),
@@ -86,13 +93,16 @@ struct PartsArgs {
         .needs("csv");
   }
 
-  analysis::BuildOptions options() const {
+  // With a measured load, it stands at each edge in place of R3 and the
+  // circle: no circle is retuned.
+  analysis::BuildOptions options(const analysis::MeasuredLoad* measured) const {
     analysis::BuildOptions o;
     o.cout_pf = bands.cout_pf();
     o.tune_pf = tune;
     o.load_pf = load;
     o.swr = circle.swr();
-    o.steps = circle.steps();
+    o.steps = measured ? 0 : circle.steps();
+    o.measured_load = measured;
     o.headroom_pf = headroom;
     o.max_q = max_q;
     o.margin = margin;
@@ -108,6 +118,7 @@ struct PartsArgs {
   BandChoice bands;
   CircleOptions circle;
   CoilOptions coils;
+  LoadFile load_file;
   PlotOption plot;
   OutputFormat format;
   std::optional<analysis::Span> tune, load;
@@ -129,9 +140,29 @@ void throw_if_unwound(const analysis::BuildSheet& sheet) {
   check(analysis::DesignCoil::L2, sheet.coils.l2, sheet.options.l2_coil);
 }
 
+// The bands a measured load must cover, from edge to edge: the first it does
+// not is a usage error, which names the band.
+void require_covered(const std::vector<analysis::Band>& bands,
+                     const std::optional<analysis::MeasuredLoad>& load, const std::string& path) {
+  if (!load) return;
+  for (const analysis::Band& b : bands) {
+    for (const double f : {b.from_mhz, b.to_mhz}) {
+      const auto z = load->at(f);
+      if (const auto* outside = std::get_if<analysis::OutsideSpan>(&z)) {
+        throw outside_load(path, *outside, "the " + std::string(b.name) + " m band's",
+                           "choose the bands it covers with --only");
+      }
+    }
+  }
+}
+
 int parts(const PartsArgs& a, Streams io) {
-  const PartsReport r{analysis::build_sheet(a.inputs.inputs(), a.bands.chosen(), a.options()),
-                      a.coils.choices()};
+  const std::optional<analysis::MeasuredLoad> measured = a.load_file.load();
+  const std::vector<analysis::Band> bands = a.bands.chosen();
+  require_covered(bands, measured, a.load_file.path());
+  const PartsReport r{
+      analysis::build_sheet(a.inputs.inputs(), bands, a.options(measured ? &*measured : nullptr)),
+      a.coils.choices(), a.load_file.path()};
   const analysis::BuildSheet& sheet = r.sheet;
   throw_if_unwound(sheet);
   std::vector<BandDesignOf> designs;

@@ -107,8 +107,12 @@ Node inputs_of(const PartsReport& r) {
   add_field(inputs, "cout_pf", Value(o.cout_pf));
   add_field(inputs, "tune_pf", span_or_none(o.tune_pf));
   add_field(inputs, "load_pf", span_or_none(o.load_pf));
-  add_field(inputs, "swr", Value(o.swr));
-  add_field(inputs, "steps", Value(o.steps));
+  if (r.load_file.empty()) {
+    add_field(inputs, "swr", Value(o.swr));
+    add_field(inputs, "steps", Value(o.steps));
+  } else {
+    add_field(inputs, "load_file", Value(r.load_file));
+  }
   add_field(inputs, "headroom_pf", Value(o.headroom_pf));
   add_field(inputs, "max_q", Value(o.max_q));
   add_field(inputs, "margin", Value(o.margin));

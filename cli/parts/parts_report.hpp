@@ -18,6 +18,7 @@ namespace pilnet::cli {
 struct PartsReport {
   analysis::BuildSheet sheet;
   CoilChoices coils;
+  std::string load_file;  // of the load measured in place of R3 and the circle; empty for none
 };
 
 // {pilnet, schema, inputs, bands [...], parts {tune, load, l1, l2}, padders,

@@ -11,6 +11,7 @@
 #include "cli/output/inputs_text.hpp"
 #include "cli/output/part_stress.hpp"
 #include "cli/output/report_text.hpp"
+#include "cli/parse/echoed_word.hpp"
 #include "cli/parts/parts_report.hpp"
 #include "cli/parts/tapped_coil_output.hpp"
 
@@ -57,10 +58,15 @@ std::string padder_text(const std::optional<analysis::Padder>& pad) {
   return "---";
 }
 
+// What a band's edges are matched for: R3, or a load measured in its place.
+std::string edge_load(const analysis::BuildOptions& o) {
+  return o.measured_load ? "the load" : "R3";
+}
+
 // "R3 at the high edge", "the high edge's load at 300 deg, 56.88 +j36.26 ohms".
-std::string load_text(const analysis::LoadAt& at) {
+std::string load_text(const analysis::LoadAt& at, const analysis::BuildOptions& o) {
   const std::string edge(kEdgeNames[at.edge]);
-  if (!at.phase_deg) return "R3 at the " + edge + " edge";
+  if (!at.phase_deg) return edge_load(o) + " at the " + edge + " edge";
   return fmt::format("the {} edge's load at {} deg, {} {}j{} ohms", edge, fig(*at.phase_deg),
                      fig(at.z.real()), at.z.imag() < 0 ? "-" : "+", fig(std::abs(at.z.imag())));
 }
@@ -77,11 +83,17 @@ void write_heading(std::ostream& out, const PartsReport& r) {
   const BuildSheet& sheet = r.sheet;
   const DesignState& s = sheet.at.design;
   const analysis::BuildOptions& o = sheet.options;
-  out << "Build sheet: each band's coils from the design at its centre; C1 and C2\n"
-      << line("matched to R1 {} ohms at the band's edges and centre, for R3 and for",
-              fig(value_of(s.R1)))
-      << line("the {} loads of the SWR {} circle around it.", o.steps, fig(o.swr))
-      << inputs_report(s, false) << line("  cout {} pF; tune = C1 - cout", fig(o.cout_pf))
+  out << "Build sheet: each band's coils from the design at its centre; C1 and C2\n";
+  if (o.measured_load) {
+    out << line("matched to R1 {} ohms at the band's edges and centre, for the load",
+                fig(value_of(s.R1)))
+        << line("measured in {} there, in place of R3.", echoed(r.load_file));
+  } else {
+    out << line("matched to R1 {} ohms at the band's edges and centre, for R3 and for",
+                fig(value_of(s.R1)))
+        << line("the {} loads of the SWR {} circle around it.", o.steps, fig(o.swr));
+  }
+  out << inputs_report(s, false) << line("  cout {} pF; tune = C1 - cout", fig(o.cout_pf))
       << line("  tune capacitor {}", range_text(o.tune_pf))
       << line("  load capacitor {}", range_text(o.load_pf));
   if (o.tune_pf) {
@@ -92,23 +104,25 @@ void write_heading(std::ostream& out, const PartsReport& r) {
   if (has_coils(r)) out << "  " << coil_loss_text(r.coils) << '\n';
 }
 
-void write_theta(std::ostream& out, const BuildBand& b, double given_theta) {
+void write_theta(std::ostream& out, const BuildBand& b, double given_theta,
+                 const analysis::BuildOptions& o) {
   const std::string theta = b.theta_raised ? "raised from " + fig(given_theta) : "as given";
   out << line("  THETA {} deg, {}; loaded Q R1/XC1 {}", fig(b.theta_deg), theta, fig(b.q_loaded));
-  if (b.theta_binding) out << line("  THETA set by {}", load_text(*b.theta_binding));
+  if (b.theta_binding) out << line("  THETA set by {}", load_text(*b.theta_binding, o));
 }
 
 void write_band(std::ostream& out, const BuildBand& b, const analysis::BuildOptions& o,
                 double given_theta) {
   out << line("\n{}, {} to {} MHz", band_label(b), fig(b.band.from_mhz), fig(b.band.to_mhz));
-  write_theta(out, b, given_theta);
+  write_theta(out, b, given_theta, o);
   out << line("  L1 {} uH   L2 {} uH", fig(b.network.l1_uh), fig(b.network.l2_uh));
   if (b.efficiency_pct && b.input_power_w) {
-    out << line("  efficiency {} % for R3 at the centre, {} W in; {} % at worst",
-                fig(*b.efficiency_pct), fig(*b.input_power_w),
+    out << line("  efficiency {} % for {} at the centre, {} W in; {} % at worst",
+                fig(*b.efficiency_pct), edge_load(o), fig(*b.input_power_w),
                 fig_or(b.worst_efficiency_pct, "---"));
   }
-  out << line("  {:<16} {:>9} {:>12} {:>12} {:>12}", "R3 matched at", "f MHz", "C1 pF", "tune pF",
+  out << line("  {:<16} {:>9} {:>12} {:>12} {:>12}",
+              o.measured_load ? "load matched at" : "R3 matched at", "f MHz", "C1 pF", "tune pF",
               "C2 pF");
   for (const analysis::Edge e : analysis::kEdges) {
     const analysis::BuildEdge& edge = b.edges[e];
@@ -227,17 +241,23 @@ constexpr const char kHarmonicRow[] = "  {:<7}{:<9}{:>12}{:>12}{:>12}{:>12}";
 
 void write_harmonics(std::ostream& out, const BuildSheet& sheet) {
   if (!sheet.options.conduction_deg) return;
-  out << line("\nHarmonics at the load, dBc, for {} degrees of anode conduction: R3 at",
-              fig(*sheet.options.conduction_deg))
+  const bool measured = sheet.options.measured_load != nullptr;
+  out << line("\nHarmonics at the load, dBc, for {} degrees of anode conduction: {} at",
+              fig(*sheet.options.conduction_deg), measured ? "the load" : "R3")
       << line("each edge, and the worst over every matched load; the limit is -{} dBc",
               fig(sheet.options.limit_dbc))
       << line(kHarmonicRow, "Band", "load", "2nd", "3rd", "4th", "5th");
   const auto cells = [](const std::vector<analysis::HarmonicLevel>& levels, auto value) {
     std::array<std::string, 4> row;
     for (std::size_t i = 0; i < row.size() && i < levels.size(); ++i) {
-      row[i] = fig_or(value(levels[i]), "none");
+      row[i] = value(levels[i]);
     }
     return row;
+  };
+  // What reaches the load: none where In vanishes, left out where no load is
+  // known at the harmonic.
+  const auto at_load = [](const analysis::HarmonicLevel& h) {
+    return h.left_out ? std::string("left out") : fig_or(h.dbc, "none");
   };
   const auto row_of = [](std::string_view band, std::string_view load,
                          const std::array<std::string, 4>& c) {
@@ -246,18 +266,19 @@ void write_harmonics(std::ostream& out, const BuildSheet& sheet) {
   // The pulses' own content, the same on every band, before the network.
   for (const BuildBand& b : sheet.bands) {
     if (!b.edges[analysis::kCentre].r3.harmonics) continue;
-    out << row_of("anode", "current",
-                  cells(*b.edges[analysis::kCentre].r3.harmonics,
-                        [](const analysis::HarmonicLevel& h) { return h.source_db; }));
+    out << row_of(
+        "anode", "current",
+        cells(*b.edges[analysis::kCentre].r3.harmonics,
+              [](const analysis::HarmonicLevel& h) { return fig_or(h.source_db, "none"); }));
     break;
   }
   for (const BuildBand& b : sheet.bands) {
     std::string label = band_label(b);
     for (const analysis::Edge e : analysis::kEdges) {
       const analysis::BuildLoad& r3 = b.edges[e].r3;
-      const std::string load = "R3 " + std::string(kEdgeNames[e]);
+      const std::string load = (measured ? "at " : "R3 ") + std::string(kEdgeNames[e]);
       if (r3.harmonics) {
-        out << row_of(label, load, cells(*r3.harmonics, [](const auto& h) { return h.dbc; }));
+        out << row_of(label, load, cells(*r3.harmonics, at_load));
       } else {
         out << line(kHarmonicRow, label, load, "unmatched", "", "", "");
       }
@@ -266,7 +287,8 @@ void write_harmonics(std::ostream& out, const BuildSheet& sheet) {
     if (!b.harmonics) continue;
     std::array<std::string, 4> worst;
     for (std::size_t i = 0; i < worst.size() && i < b.harmonics->size(); ++i) {
-      worst[i] = fig_or((*b.harmonics)[i].dbc, "none");
+      const analysis::WorstHarmonic& h = (*b.harmonics)[i];
+      worst[i] = h.dbc ? fig(*h.dbc) : h.left_out ? "left out" : "none";
     }
     out << row_of("", "worst", worst);
   }

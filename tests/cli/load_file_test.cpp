@@ -4,6 +4,7 @@
 // serve refused in one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,141 @@ TEST_F(LoadFile, SweepTakesTheLoadAtEachFrequencyAndOnlyWithinTheFile) {
   EXPECT_TRUE(refused.ends_with(
       "' covers 3.3 to 3.7 MHz, not the swept 3.18181818 MHz; a load is not extrapolated\n"))
       << refused;
+}
+
+// parts: at each band's edges and centre the one load the file holds there,
+// in place of R3 and the circle. 50 ohms measured builds the sheet of R3
+// alone: the same coils, and R3's own C1 and C2 at every edge.
+TEST_F(LoadFile, FiftyOhmsMeasuredBuildsTheSheetOfR3Alone) {
+  const Words sheet{"parts", "400", "2000", "50", "135", "60", "200", "--only", "80,40"};
+  const ordered_json r3 = test::json_of(sheet);
+  const ordered_json measured = test::json_of(test::joined(sheet, {"--load-file", fifty_ohms()}));
+  EXPECT_EQ(measured["inputs"]["load_file"], fifty_ohms());
+  EXPECT_FALSE(measured["inputs"].contains("steps"));
+  ASSERT_EQ(measured["bands"].size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const ordered_json &a = r3["bands"][i], &b = measured["bands"][i];
+    SCOPED_TRACE(a["band"].get<std::string>());
+    for (const char* key : {"l1_uh", "l2_uh", "theta_deg"}) EXPECT_EQ(b[key], a[key]) << key;
+    for (const char* edge : {"low", "centre", "high"}) {
+      for (const char* key : {"f_mhz", "c1_pf", "tune_pf", "c2_pf", "stress"}) {
+        EXPECT_EQ(b["edges"][edge][key], a["edges"][edge][key]) << edge << " " << key;
+      }
+    }
+    EXPECT_EQ(b["loads"], 3);  // one load an edge, no circle
+    EXPECT_EQ(b["unmatched"], 0);
+  }
+}
+
+// 70 + j20 ohms at every frequency of 80 m: each edge's pair is one of those
+// the tests' own solver finds with the band's coils.
+TEST_F(LoadFile, PartsMatchesTheMeasuredLoadAtEachEdge) {
+  const std::string antenna = file("wide.s1p", "# MHz Z RI R 50\n3.0 1.4 0.4\n4.5 1.4 0.4\n");
+  const ordered_json j = test::json_of(
+      {"parts", "400", "2000", "50", "135", "60", "200", "--only", "80", "--load-file", antenna});
+  const ordered_json& band = j["bands"][0];
+  for (const char* edge : {"low", "centre", "high"}) {
+    SCOPED_TRACE(edge);
+    const ordered_json& e = band["edges"][edge];
+    ASSERT_FALSE(e["c1_pf"].is_null());
+    const std::vector<test::Pair> pairs = test::matching_pairs({e["f_mhz"].get<double>(),
+                                                                0,
+                                                                band["l1_uh"].get<double>(),
+                                                                0,
+                                                                band["l2_uh"].get<double>(),
+                                                                200,
+                                                                {70, 20}},
+                                                               5000);
+    const auto same = [&](const test::Pair& p) {
+      return std::abs(static_cast<double>(p.c1_pf) / e["c1_pf"].get<double>() - 1) < 1e-9 &&
+             std::abs(static_cast<double>(p.c2_pf) / e["c2_pf"].get<double>() - 1) < 1e-9;
+    };
+    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), same)) << e;
+  }
+}
+
+// THETA raised for the tune capacitor's MIN is raised for the measured load,
+// not for R3: on 10 m, 70 + j20 ohms at the high edge is the load that sets
+// it, and needs just the 10 pF of MIN there.
+TEST_F(LoadFile, ThetaIsRaisedForTheMeasuredLoad) {
+  const std::string antenna = file("to30.s1p", "# MHz Z RI R 50\n3.0 1.4 0.4\n30.0 1.4 0.4\n");
+  const ordered_json band =
+      test::json_of({"parts", "400", "2000", "50", "135", "60", "200", "--only", "10", "--cout",
+                     "12", "--tune", "10-250", "--load-file", antenna})["bands"][0];
+  EXPECT_TRUE(band["theta_raised"].get<bool>());
+  EXPECT_NEAR(band["theta_binding"]["r_ohm"].get<double>(), 70, 1e-9);
+  EXPECT_EQ(band["theta_binding"]["phase_deg"], nullptr);
+  double least = INFINITY;
+  for (const char* edge : {"low", "centre", "high"}) {
+    least = std::min(least, band["edges"][edge]["tune_pf"].get<double>());
+  }
+  EXPECT_GE(least, 10);
+  EXPECT_LT(least, 10.005);
+}
+
+// Each harmonic into the file's load where it reaches: 50 ohms up to 8 MHz
+// gives 80 m's 2nd harmonic as R3 does, and leaves the 3rd to 5th out, flagged.
+TEST_F(LoadFile, PartsLeavesOutTheHarmonicsBeyondTheFile) {
+  const std::string to_8 = file("to8.s1p", "# MHz S RI R 50\n3.0 0 0\n8.0 0 0\n");
+  const Words sheet{"parts", "400",    "2000", "50",           "135", "60",
+                    "200",   "--only", "80",   "--conduction", "210"};
+  const ordered_json r3 = test::json_of(sheet)["bands"][0];
+  const ordered_json b = test::json_of(test::joined(sheet, {"--load-file", to_8}))["bands"][0];
+  const ordered_json& flags = b["flags"];
+  EXPECT_NE(std::find(flags.begin(), flags.end(), "harmonics_left_out"), flags.end()) << flags;
+  for (const char* edge : {"low", "centre", "high"}) {
+    SCOPED_TRACE(edge);
+    const ordered_json& levels = b["edges"][edge]["harmonics_dbc"];
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(levels[0]["dbc"], r3["edges"][edge]["harmonics_dbc"][0]["dbc"]);
+    for (std::size_t n = 1; n < 4; ++n) EXPECT_EQ(levels[n]["dbc"], nullptr) << n + 2;
+  }
+  const test::Run text = test::run(test::joined(sheet, {"--load-file", to_8}));
+  EXPECT_NE(text.out.find("left out    left out    left out"), std::string::npos) << text.out;
+}
+
+// The 2nd harmonic into the file's load at twice the edge's frequency, 200 +
+// j300 ohms, not into the 50 ohms at the edge: its level differs from R3's by
+// the difference of the two attenuations, each from the chain matrices with
+// the edge's C1 and C2.
+TEST_F(LoadFile, PartsTakesEachHarmonicIntoTheLoadAtIt) {
+  const std::string two_loads =
+      file("two.s1p", "# MHz Z RI R 50\n3.0 1 0\n4.5 1 0\n6.5 4 6\n8.5 4 6\n");
+  const Words sheet{"parts", "400",    "2000", "50",           "135", "60",
+                    "200",   "--only", "80",   "--conduction", "210"};
+  const ordered_json r3 = test::json_of(sheet)["bands"][0];
+  const ordered_json b = test::json_of(test::joined(sheet, {"--load-file", two_loads}))["bands"][0];
+  const ordered_json& low = b["edges"]["low"];
+  const long double f = low["f_mhz"].get<double>();
+  const auto transfer = [&](long double at, test::LongComplex load) {
+    const test::Ladder l{at,
+                         low["c1_pf"].get<double>(),
+                         b["l1_uh"].get<double>(),
+                         low["c2_pf"].get<double>(),
+                         b["l2_uh"].get<double>(),
+                         200,
+                         load};
+    return std::abs(test::voltage_gain(l) * test::anode_impedance(l));
+  };
+  const auto db = [](long double x) { return 20 * std::log10(static_cast<double>(x)); };
+  const double into_r3 = db(transfer(f, {50, 0}) / transfer(2 * f, {50, 0}));
+  const double into_file = db(transfer(f, {50, 0}) / transfer(2 * f, {200, 300}));
+  const double r3_dbc = r3["edges"]["low"]["harmonics_dbc"][0]["dbc"].get<double>();
+  EXPECT_NEAR(low["harmonics_dbc"][0]["dbc"].get<double>(), r3_dbc + into_r3 - into_file, 1e-9);
+  EXPECT_GT(std::abs(into_r3 - into_file), 1);
+}
+
+TEST_F(LoadFile, PartsRefusesABandTheFileDoesNotCover) {
+  const Words sheet{"parts", "400", "2000", "50", "135", "60", "200", "--load-file", seventy_j20()};
+  EXPECT_TRUE(test::expect_usage_error(sheet).ends_with(
+      "' covers 3.3 to 3.7 MHz, not the 160 m band's 1.8 MHz; a load is not extrapolated: "
+      "choose the bands it covers with --only\n"));
+  // 80 m reaches 4 MHz, beyond the file.
+  EXPECT_NE(test::expect_usage_error(test::joined(sheet, {"--only", "80"}))
+                .find("not the 80 m band's 4 MHz"),
+            std::string::npos);
+  EXPECT_EQ(test::expect_usage_error(test::joined(sheet, {"--steps", "8"})),
+            "pilnet: --load-file excludes --steps\n");
 }
 
 // A file's name is the system's bytes, not always UTF-8: the JSON that

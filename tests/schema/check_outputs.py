@@ -186,6 +186,8 @@ def cases():
         yield ["design"] + inputs + ["--l1-coil", "75:2.6mm:2", "--l2-coil", "60:14awg"]
         for command in ("design", "sweep", "range"):
             yield [command] + inputs + ["--load-file", "antenna.s1p"]
+        yield ["parts"] + inputs[1:] + ["--load-file", "antenna.s1p", "--only", "80,40,10",
+                                        "--conduction", "120", "--tune", "10-250"]
         yield ["fit", "tank.s1p"] + inputs + ["--q-each", "--l1-coil", "75:2.6mm:2"]
         yield ["fit", "tank.s1p"] + inputs + ["--from", "3.5", "--to", "3.55"]
         yield ["bands"] + inputs[1:] + ["--cout", "12"]
