@@ -174,7 +174,12 @@ TEST_F(Fit, AFileThatCannotBeFittedIsRefusedAtItsLine) {
     EXPECT_NE(r.err.find(c.name + c.says), std::string::npos) << r.err;
   }
   fs::create_directory(dir_.path() / "folder.s1p");
-  for (const fs::path& path : {dir_.path() / "none.s1p", dir_.path() / "folder.s1p"}) {
+  std::vector<fs::path> unreadable{dir_.path() / "none.s1p", dir_.path() / "folder.s1p"};
+  // A file without read permission, where the permissions hold (not for root).
+  const fs::path locked = file("locked.s1p", "# MHz S RI R 50\n3.5 0 0\n");
+  fs::permissions(locked, fs::perms::none);
+  if (!std::ifstream(locked)) unreadable.push_back(locked);
+  for (const fs::path& path : unreadable) {
     const test::Run r = test::run(fit_of(path.string()));
     EXPECT_EQ(r.code, cli::kExitNoInput) << path;
     EXPECT_EQ(r.out, "");
