@@ -8,13 +8,13 @@ namespace pilnet::coil {
 
 enum class Flag {
   // p/d beyond Medhurst's table (p > 10 d): his factor at the table's edge is used.
-  kProximityOutsideTable,
+  ProximityOutsideTable,
   // Wire under ten skin depths: the surface resistance it is given runs low.
-  kWireThinForSkinDepth,
+  WireThinForSkinDepth,
   // The frequency is at or above the coil's self-resonance: it is no longer an inductor there.
-  kAboveSelfResonance,
+  AboveSelfResonance,
   // A tap's shorted section resonates within 10 % of a harmonic n f, n = 1 ... 5.
-  kShortedSrfNearHarmonic,
+  ShortedSrfNearHarmonic,
 };
 
 using Flags = std::vector<Flag>;

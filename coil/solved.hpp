@@ -9,12 +9,12 @@
 namespace pilnet::coil {
 
 enum class Fault {
-  kNotPositive,           // an input is zero, negative, infinite or not a number
-  kPitchBelowWire,        // p < d: the turns would overlap
-  kWireNotBelowDiameter,  // d >= D: no room inside the winding
-  kTurnsOutOfRange,       // turns outside kMinTurns ... kMaxTurns
-  kNoTurns,               // no number of turns from kMinTurns to kMaxTurns gives the target L
-  kTapAboveWhole,         // the wanted L exceeds the whole coil's: no tap can give it
+  NotPositive,           // an input is zero, negative, infinite or not a number
+  PitchBelowWire,        // p < d: the turns would overlap
+  WireNotBelowDiameter,  // d >= D: no room inside the winding
+  TurnsOutOfRange,       // turns outside kMinTurns ... kMaxTurns
+  NoTurns,               // no number of turns from kMinTurns to kMaxTurns gives the target L
+  TapAboveWhole,         // the wanted L exceeds the whole coil's: no tap can give it
 };
 
 // Neither zero, negative, infinite nor not a number.
