@@ -15,6 +15,15 @@ enum class Fault {
   TurnsOutOfRange,       // turns outside kMinTurns ... kMaxTurns
   NoTurns,               // no number of turns from kMinTurns to kMaxTurns gives the target L
   TapAboveWhole,         // the wanted L exceeds the whole coil's: no tap can give it
+  // Every winding of the form and wire that gives the inductance does so at or
+  // above its self-resonance, or none of kMinTurns turns or more is below it.
+  NoTurnsBelowSelfResonance,
+  // More turns than the field model takes (kMaxFieldTurns).
+  BeyondFieldModel,
+  // The tap's section is not the coil's, or no tap in it gives the inductance
+  // at the band's centre: it lies below what the sections before give, or
+  // above what the section's whole gives.
+  NoTapInSection,
 };
 
 // Neither zero, negative, infinite nor not a number.
