@@ -15,6 +15,17 @@ enum class Flag {
   AboveSelfResonance,
   // A tap's shorted section resonates within 10 % of a harmonic n f, n = 1 ... 5.
   ShortedSrfNearHarmonic,
+  // The field model's tapped coil has a resonance within 10 % of its band's
+  // edges or of a harmonic 2 ... 5 of its centre: a pole of its impedance
+  // holding at least 2 % of its inductance, or its shorted turns' own as a
+  // closed loop.
+  ShortedResonanceNear,
+  // The tap lies less than a quarter turn into its section.
+  TapBelowQuarterTurn,
+  // No tap in its section gives the band's inductance at the band's centre
+  // (a resonance of the shorted turns lifts every tap's above it): the tap
+  // whose inductance comes nearest is given.
+  TapMissesInductance,
 };
 
 using Flags = std::vector<Flag>;
