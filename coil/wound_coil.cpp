@@ -132,7 +132,7 @@ Solved<WoundCoil> WoundCoil::wound(const std::vector<Section>& before, const Win
     // power 5/4 passes the target.
     const double step = e < 1 ? std::pow((1 - e) / (1 + e), 1.25) : 0.5;
     if (e < 0) {
-      if (n == kMaxFieldTurns) return Fault::NoTurns;
+      if (n == kMaxFieldTurns) return Fault::BeyondFieldModel;
       n = std::min(kMaxFieldTurns, std::clamp(n * step, n * 1.001, n * 2));
     } else {
       if (n == kMinTurns) return e == 1 ? Fault::NoTurnsBelowSelfResonance : Fault::NoTurns;

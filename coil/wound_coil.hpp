@@ -51,6 +51,8 @@ std::vector<Pole> poles_of(const CoilCircuit& c, const CoilField::AtFrequency& a
 // R + j 2 pi f L of a circuit at `at`.
 Apparent apparent_of(const CoilCircuit& c, const CoilField::AtFrequency& at);
 
+// A wound coil keeps the elements it has integrated, shared by its copies:
+// one thread at a time.
 class WoundCoil {
  public:
   // The coil of these sections, hot end first: one or two, each sound, of
@@ -61,8 +63,8 @@ class WoundCoil {
   // The coil of `before` (possibly none) with one more section of winding w at
   // its cold end, of the turns that make the whole coil's apparent inductance
   // at f_mhz l_uh, below its self-resonance. Faults: those of `of`;
-  // NotPositive for l_uh or f_mhz; NoTurns where even kMinTurns give more, or
-  // kMaxFieldTurns less, below the self-resonance;
+  // NotPositive for l_uh or f_mhz; NoTurns where even kMinTurns give more;
+  // BeyondFieldModel where kMaxFieldTurns give less;
   // NoTurnsBelowSelfResonance where kMinTurns already resonate at or below
   // f_mhz.
   static Solved<WoundCoil> wound(const std::vector<Section>& before, const Winding& w, double l_uh,

@@ -87,7 +87,7 @@ TEST(WindApparent, ReportsWhatNoWindingGivesBelowItsResonance) {
        300,
        Fault::NoTurnsBelowSelfResonance},
       {"less than a quarter turn gives", {75, 2.6, 5.2}, 0.001, 3.5, Fault::NoTurns},
-      {"more than the field model's turns", {75, 2.6, 5.2}, 400, 0.5, Fault::NoTurns},
+      {"more than the field model's turns", {75, 2.6, 5.2}, 400, 0.5, Fault::BeyondFieldModel},
       {"no frequency", {75, 2.6, 5.2}, 10, 0, Fault::NotPositive},
       {"inductance not a number", {75, 2.6, 5.2}, nan, 3.5, Fault::NotPositive},
       {"turns overlapping", {75, 2.6, 2}, 10, 3.5, Fault::PitchBelowWire},
