@@ -79,11 +79,19 @@ MatrixXd RingBlocks::block(int k) const {
   const MatrixXd psi = basis(theta, harmonics_);
   MatrixXd kern(n, n);
   if (k > 0) {
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < n; ++j)
-        kern(i, j) = ring_interaction(kernel_, r(i), r(j), z(i) - z(j) - k * w_.p);
+    // The other ring's points half a step round from these, so that the
+    // points of touching turns never meet (the rule is the same for a
+    // periodic integrand).
+    Eigen::VectorXd theta2(n), r2(n), z2(n);
+    for (int j = 0; j < n; ++j) {
+      theta2(j) = 2 * kPi * (j + 0.5) / n;
+      r2(j) = w_.a + w_.rho * std::cos(theta2(j));
+      z2(j) = k * w_.p + w_.rho * std::sin(theta2(j));
     }
-    return psi.transpose() * kern * psi / (static_cast<double>(n) * n);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) kern(i, j) = ring_interaction(kernel_, r(i), r2(j), z(i) - z2(j));
+    }
+    return psi.transpose() * kern * basis(theta2, harmonics_) / (static_cast<double>(n) * n);
   }
   // The ring with itself: c ln(4 sin^2(u/2)) by Kress's weights, the smooth
   // rest by the trapezoidal rule, each over 2 pi and both then over (2 pi)^2.
