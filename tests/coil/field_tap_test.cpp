@@ -75,8 +75,9 @@ TEST(FieldTap, GivesEachBandsInductanceAtItsCentre) {
 TEST(FieldTap, FlagsTheResonancesBesideTheWorkedSheetsTaps) {
   const WoundCoil l1 = sheet_l1();
   // The 12 and 10 m taps leave some 57 turns shorted, which resonate as a
-  // closed loop near 26.6 to 26.9 MHz by a separate model of the helix
-  // (at today's taps, 4.84 and 3.89 turns): beside both bands.
+  // closed loop near 26.6 to 26.9 MHz by a separate field model of the
+  // helix's partial inductances and charge coefficients (at the taps the
+  // low-frequency reckoning places, 4.84 and 3.89 turns): beside both bands.
   for (const double today : {4.84, 3.89}) {
     const auto loop = l1.shorted_loop_mhz(l1.field().at(25), {0, today, 0});
     ASSERT_TRUE(loop);

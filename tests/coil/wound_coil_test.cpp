@@ -123,18 +123,16 @@ TEST(WoundCoil, TappedMatchesTheTurnNetworkAwayFromItsPoles) {
 }
 
 TEST(WoundCoil, NeverReadsBelowTheWiresDcResistance) {
-  // Wire from AWG 40 to tube, from 1 kHz to where the skin effect is long
-  // developed, below each coil's self-resonance. The skin formula gave 10 mH on a
-  // 1 m form of AWG 40 at 1 kHz 7.89 ohms against the wire's 572.
+  // Wire from AWG 40 to tube, close wound with the turns touching to spaced,
+  // from 1 kHz to where the skin effect is long developed, below each coil's
+  // self-resonance. The skin-effect formula alone gave the first, 10 mH on a
+  // 1 m form of AWG 40 at 1 kHz, 7.89 ohms against the wire's 572.
   const double awg40 = coil::awg_mm(40);
   const struct {
     Winding w;
     double turns;
-  } coils[] = {{{1000, awg40, 2 * awg40}, 53},
-               {{10, 0.2, 0.4}, 30},
-               {{50, 1, 2}, 20},
-               {{75, 2.6, 5.2}, 14},
-               {{150, 6.35, 12.7}, 6}};
+  } coils[] = {{{1000, awg40, 2 * awg40}, 53}, {{10, 0.2, 0.4}, 30},   {{50, 1, 2}, 20},
+               {{75, 2.6, 5.2}, 14},           {{150, 6.35, 12.7}, 6}, {{20, 1, 1}, 25}};
   for (const auto& c : coils) {
     const WoundCoil coil = coil_of(c.w, c.turns);
     const double srf = coil.self_resonance_mhz();
