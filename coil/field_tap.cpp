@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 
 #include "coil/inductance.hpp"
@@ -60,14 +61,23 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   const auto tap_at = [&](double u) {
     return TapPoint{section, std::clamp(u - before, 0.0, n_section), short_uh};
   };
-  std::map<double, double> tried;
+  // Each tap tried, with its circuit and its apparent series L and R at the
+  // centre, kept: the one found is not built again.
+  struct Tried {
+    double excess;
+    std::shared_ptr<const CoilCircuit> circuit;
+    Apparent at_centre;
+  };
+  std::map<double, Tried> tried;
   const auto e_of = [&](double u) {
-    if (const auto t = tried.find(u); t != tried.end()) return t->second;
-    if (!(u > 0)) return tried[u] = -1.0;
-    const auto z = CoilCircuit::tapped(coil.field(), tap_at(u)).impedance(centre);
-    const double e = excess(z.imag() / omega * 1e6, l_uh);
+    if (const auto t = tried.find(u); t != tried.end()) return t->second.excess;
+    if (!(u > 0)) return (tried[u] = {-1.0, nullptr, {}}).excess;
+    auto circuit =
+        std::make_shared<const CoilCircuit>(CoilCircuit::tapped(coil.field(), tap_at(u)));
+    const Apparent a = apparent_of(*circuit, centre);
+    const double e = excess(a.l_uh, l_uh);
     // Near enough is the root itself, which ends the root finder's search.
-    return tried[u] = std::abs(e) <= kExact ? 0.0 : e;
+    return (tried[u] = {std::abs(e) <= kExact ? 0.0 : e, circuit, a}).excess;
   };
 
   // Start from the tap the low-frequency inductance gives, then step by the
@@ -117,8 +127,8 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   FieldTap t;
   if (std::abs(e_of(*found)) > kMatched) {
     // A pole, not the target, lay between: the nearest tap tried is given.
-    for (const auto& [tried_u, e] : tried) {
-      if (std::abs(e) < std::abs(e_of(*found))) found = tried_u;
+    for (const auto& [tried_u, try_u] : tried) {
+      if (try_u.circuit && std::abs(try_u.excess) < std::abs(e_of(*found))) found = tried_u;
     }
     t.flags.push_back(Flag::TapMissesInductance);
   }
@@ -130,10 +140,11 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   t.turns_quarter = before + quarter;
   // The tapped coil's figures at the band's edges and centre, each
   // frequency's share of the model found once.
-  const CoilCircuit tapped = CoilCircuit::tapped(coil.field(), t.at);
+  const Tried& kept = tried.at(*found);
+  const CoilCircuit& tapped = *kept.circuit;
   const CoilField::AtFrequency low = coil.field().at(band.low_mhz);
   const CoilField::AtFrequency high = coil.field().at(band.high_mhz);
-  const Apparent at_centre = apparent_of(tapped, centre);
+  const Apparent at_centre = kept.at_centre;
   t.l_apparent_uh = at_centre.l_uh;
   t.l_uh_quarter =
       apparent_of(CoilCircuit::tapped(coil.field(), {section, quarter, short_uh}), centre).l_uh;

@@ -25,7 +25,8 @@ double inverse_distance(const Helix& h, double u, double s2) {
 // The kernels peak where u is a whole number k of turns, with a width (in
 // turns) of eps_k = sqrt(k^2 p^2 + rho^2) / B, B the wire's length a turn.
 double peak_width(const Helix& h, double k) {
-  return std::hypot(k * h.p, h.rho) / std::hypot(2 * kPi * h.a, h.p);
+  return std::sqrt((k * h.p) * (k * h.p) + h.rho * h.rho) /
+         std::sqrt(4 * kPi * kPi * h.a * h.a + h.p * h.p);
 }
 
 // A peak narrower than this is integrated through the substitution; a wider
