@@ -29,7 +29,7 @@ struct TappedCoil {
   // Its figures at that band's centre; or why no turns from coil::kMinTurns
   // to coil::kMaxTurns wind it (coil::wind's faults), when the bands keep
   // X/QI.
-  coil::Solved<coil::CoilReport> whole = coil::Fault::kNotPositive;
+  coil::Solved<coil::CoilReport> whole = coil::Fault::NotPositive;
 };
 
 struct TappedCoils {

@@ -22,7 +22,7 @@ struct WoundCoils {
 
 // Winding w wound for the design's L1 or L2 at F, with its figures there.
 // Faults: those of coil::wind (an unsound winding, or no turns from
-// coil::kMinTurns to coil::kMaxTurns that give the inductance); kNotPositive
+// coil::kMinTurns to coil::kMaxTurns that give the inductance); NotPositive
 // where the design has no such coil.
 coil::Solved<coil::CoilReport> wind_design_coil(const DesignState& s, DesignCoil which,
                                                 const coil::Winding& w);

@@ -10,8 +10,8 @@ namespace pilnet::coil {
 
 Solved<CoilFigures> figures_of(const Winding& w, double turns, double f_mhz) {
   if (const auto fault = winding_fault(w)) return *fault;
-  if (!finite_positive(f_mhz)) return Fault::kNotPositive;
-  if (!(turns >= kMinTurns && turns <= kMaxTurns)) return Fault::kTurnsOutOfRange;
+  if (!finite_positive(f_mhz)) return Fault::NotPositive;
+  if (!(turns >= kMinTurns && turns <= kMaxTurns)) return Fault::TurnsOutOfRange;
   CoilFigures c;
   c.turns = turns;
   c.l_uh = inductance_uh(w, turns);
@@ -24,11 +24,11 @@ Solved<CoilFigures> figures_of(const Winding& w, double turns, double f_mhz) {
   c.q = q_of(c.l_uh, c.r_ac_ohm, f_mhz);
   c.c_self_pf = self_capacitance_pf(w, turns);
   c.srf_mhz = srf_mhz(c.l_uh, c.c_self_pf);
-  if (r.proximity.outside_table) c.flags.push_back(Flag::kProximityOutsideTable);
+  if (r.proximity.outside_table) c.flags.push_back(Flag::ProximityOutsideTable);
   if (wire_thin_for_skin_depth(w, f_mhz)) {
-    c.flags.push_back(Flag::kWireThinForSkinDepth);
+    c.flags.push_back(Flag::WireThinForSkinDepth);
   }
-  if (f_mhz >= c.srf_mhz) c.flags.push_back(Flag::kAboveSelfResonance);
+  if (f_mhz >= c.srf_mhz) c.flags.push_back(Flag::AboveSelfResonance);
   return c;
 }
 
@@ -41,7 +41,7 @@ Solved<CoilReport> wind(const Winding& w, double l_uh, double f_mhz) {
 }
 
 Solved<double> loss_w(const CoilFigures& c, double i_rms_a) {
-  if (!std::isfinite(i_rms_a) || i_rms_a < 0) return Fault::kNotPositive;
+  if (!std::isfinite(i_rms_a) || i_rms_a < 0) return Fault::NotPositive;
   return i_rms_a * i_rms_a * c.r_ac_ohm;
 }
 

@@ -18,11 +18,11 @@ struct CoilFigures {
   double proximity = 1;  // Medhurst's factor used
   double q = 0;          // 2 pi f L / R_ac
   double c_self_pf = 0, srf_mhz = 0;
-  Flags flags;  // kProximityOutsideTable, kWireThinForSkinDepth, kAboveSelfResonance
+  Flags flags;  // ProximityOutsideTable, WireThinForSkinDepth, AboveSelfResonance
 };
 
 // The figures of `turns` turns (kMinTurns ... kMaxTurns) of w at f_mhz.
-// Faults: the winding's own; kTurnsOutOfRange; kNotPositive for f_mhz.
+// Faults: the winding's own; TurnsOutOfRange; NotPositive for f_mhz.
 Solved<CoilFigures> figures_of(const Winding& w, double turns, double f_mhz);
 
 // A coil wound for an inductance, with the figures of its exact turns.
@@ -34,11 +34,11 @@ struct CoilReport {
 };
 
 // The coil of winding w that has l_uh, with its figures at f_mhz. Faults:
-// those of turns_for, and kNotPositive for f_mhz.
+// those of turns_for, and NotPositive for f_mhz.
 Solved<CoilReport> wind(const Winding& w, double l_uh, double f_mhz);
 
 // The power the coil's resistance dissipates at i_rms_a amperes rms. Fault:
-// kNotPositive for a negative or not finite current.
+// NotPositive for a negative or not finite current.
 Solved<double> loss_w(const CoilFigures& c, double i_rms_a);
 
 }  // namespace pilnet::coil

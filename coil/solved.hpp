@@ -9,12 +9,21 @@
 namespace pilnet::coil {
 
 enum class Fault {
-  kNotPositive,           // an input is zero, negative, infinite or not a number
-  kPitchBelowWire,        // p < d: the turns would overlap
-  kWireNotBelowDiameter,  // d >= D: no room inside the winding
-  kTurnsOutOfRange,       // turns outside kMinTurns ... kMaxTurns
-  kNoTurns,               // no number of turns from kMinTurns to kMaxTurns gives the target L
-  kTapAboveWhole,         // the wanted L exceeds the whole coil's: no tap can give it
+  NotPositive,           // an input is zero, negative, infinite or not a number
+  PitchBelowWire,        // p < d: the turns would overlap
+  WireNotBelowDiameter,  // d >= D: no room inside the winding
+  TurnsOutOfRange,       // turns outside kMinTurns ... kMaxTurns
+  NoTurns,               // no number of turns from kMinTurns to kMaxTurns gives the target L
+  TapAboveWhole,         // the wanted L exceeds the whole coil's: no tap can give it
+  // Every winding of the form and wire that gives the inductance does so at or
+  // above its self-resonance, or none of kMinTurns turns or more is below it.
+  NoTurnsBelowSelfResonance,
+  // More turns than the field model takes (kMaxFieldTurns).
+  BeyondFieldModel,
+  // The tap's section is not the coil's, or no tap in it gives the inductance
+  // at the band's centre: it lies below what the sections before give, or
+  // above what the section's whole gives.
+  NoTapInSection,
 };
 
 // Neither zero, negative, infinite nor not a number.

@@ -40,12 +40,12 @@ Tap tap_at(const Winding& w, double whole, double used, double l_uh, double f_mh
   }
   t.q = q_of(t.at.l_eff_uh, t.r_ac_ohm, f_mhz);
 
-  if (outside) t.flags.push_back(Flag::kProximityOutsideTable);
+  if (outside) t.flags.push_back(Flag::ProximityOutsideTable);
   if (wire_thin_for_skin_depth(w, f_mhz)) {
-    t.flags.push_back(Flag::kWireThinForSkinDepth);
+    t.flags.push_back(Flag::WireThinForSkinDepth);
   }
   if (t.shorted_srf_mhz && near_harmonic(*t.shorted_srf_mhz, f_mhz)) {
-    t.flags.push_back(Flag::kShortedSrfNearHarmonic);
+    t.flags.push_back(Flag::ShortedSrfNearHarmonic);
   }
   return t;
 }
@@ -75,10 +75,10 @@ bool near_harmonic(double srf, double f_mhz) {
 
 Solved<Tap> tap_for(const Winding& w, double whole_turns, double l_uh, double f_mhz) {
   if (const auto fault = winding_fault(w)) return *fault;
-  if (!(whole_turns >= kMinTurns && whole_turns <= kMaxTurns)) return Fault::kTurnsOutOfRange;
-  if (!finite_positive(l_uh) || !finite_positive(f_mhz)) return Fault::kNotPositive;
+  if (!(whole_turns >= kMinTurns && whole_turns <= kMaxTurns)) return Fault::TurnsOutOfRange;
+  if (!finite_positive(l_uh) || !finite_positive(f_mhz)) return Fault::NotPositive;
   const double whole_l = inductance_uh(w, whole_turns);
-  if (l_uh > whole_l * (1 + kSameInductance)) return Fault::kTapAboveWhole;
+  if (l_uh > whole_l * (1 + kSameInductance)) return Fault::TapAboveWhole;
   if (l_uh >= whole_l * (1 - kSameInductance)) {
     return tap_at(w, whole_turns, whole_turns, l_uh, f_mhz);
   }

@@ -40,8 +40,8 @@ struct Tap {
   double q = 0;                           // 2 pi f L_eff / r_ac_ohm: the used section's Q
   double shorted_i_ratio = 0;             // |I_b / I_a| = M / L_b; 0 with no shorted turns
   std::optional<double> shorted_srf_mhz;  // the shorted section's own; none with none shorted
-  Flags flags;  // kProximityOutsideTable (either section), kWireThinForSkinDepth,
-                // kShortedSrfNearHarmonic
+  Flags flags;  // ProximityOutsideTable (either section), WireThinForSkinDepth,
+                // ShortedSrfNearHarmonic
 };
 
 // The tap of a coil of `whole_turns` turns of w whose used section has l_uh,
@@ -49,8 +49,8 @@ struct Tap {
 // the whole coil. Resistances follow ac_resistance for each section's own
 // length; self-capacitance and self-resonance of the shorted section follow
 // self_capacitance_pf and srf_mhz for its own length. Faults: the winding's
-// own; kTurnsOutOfRange for whole_turns; kNotPositive for l_uh or f_mhz;
-// kTapAboveWhole for l_uh above the whole coil's.
+// own; TurnsOutOfRange for whole_turns; NotPositive for l_uh or f_mhz;
+// TapAboveWhole for l_uh above the whole coil's.
 Solved<Tap> tap_for(const Winding& w, double whole_turns, double l_uh, double f_mhz);
 
 // A resonance at srf_mhz lies within 10 % of n f_mhz for some n = 1 ... 5.

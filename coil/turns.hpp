@@ -18,7 +18,7 @@ double quarter_turns(double turns);
 
 // The turns from kMinTurns to kMaxTurns whose inductance_uh is l_uh, found by
 // root finding (root_between) to the last bits. Faults: the winding's
-// own, kNotPositive for l_uh, kNoTurns when l_uh lies outside the inductance of
+// own, NotPositive for l_uh, NoTurns when l_uh lies outside the inductance of
 // kMinTurns ... kMaxTurns at this winding.
 Solved<Turns> turns_for(const Winding& w, double l_uh);
 

@@ -7,10 +7,10 @@ namespace pilnet::coil {
 
 std::optional<Fault> winding_fault(const Winding& w) {
   for (const double x : {w.diameter_mm, w.wire_mm, w.pitch_mm}) {
-    if (!finite_positive(x)) return Fault::kNotPositive;
+    if (!finite_positive(x)) return Fault::NotPositive;
   }
-  if (w.pitch_mm < w.wire_mm) return Fault::kPitchBelowWire;
-  if (!(w.wire_mm < w.diameter_mm)) return Fault::kWireNotBelowDiameter;
+  if (w.pitch_mm < w.wire_mm) return Fault::PitchBelowWire;
+  if (!(w.wire_mm < w.diameter_mm)) return Fault::WireNotBelowDiameter;
   return std::nullopt;
 }
 

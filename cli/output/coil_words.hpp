@@ -19,13 +19,13 @@ struct CoilFlagText {
 };
 
 inline constexpr std::array<CoilFlagText, 4> kCoilFlagTexts{{
-    {coil::Flag::kProximityOutsideTable, "proximity_outside_table",
+    {coil::Flag::ProximityOutsideTable, "proximity_outside_table",
      "pitch over 10 wire diameters, past Medhurst's table: its edge is used"},
-    {coil::Flag::kWireThinForSkinDepth, "wire_thin_for_skin_depth",
+    {coil::Flag::WireThinForSkinDepth, "wire_thin_for_skin_depth",
      "wire under ten skin depths thick: its resistance reads low"},
-    {coil::Flag::kAboveSelfResonance, "above_self_resonance",
+    {coil::Flag::AboveSelfResonance, "above_self_resonance",
      "F at or above the self-resonance: the coil is no inductor there"},
-    {coil::Flag::kShortedSrfNearHarmonic, "shorted_srf_near_harmonic",
+    {coil::Flag::ShortedSrfNearHarmonic, "shorted_srf_near_harmonic",
      "the shorted turns resonate within 10 % of a harmonic"},
 }};
 
@@ -36,16 +36,15 @@ struct CoilFaultText {
 };
 
 inline constexpr std::array<CoilFaultText, 6> kCoilFaultTexts{{
-    {coil::Fault::kNotPositive, "each dimension, the inductance and the frequency must be above 0",
+    {coil::Fault::NotPositive, "each dimension, the inductance and the frequency must be above 0",
      false},
-    {coil::Fault::kPitchBelowWire, "the pitch is less than the wire's diameter: the turns overlap",
+    {coil::Fault::PitchBelowWire, "the pitch is less than the wire's diameter: the turns overlap",
      false},
-    {coil::Fault::kWireNotBelowDiameter,
+    {coil::Fault::WireNotBelowDiameter,
      "the wire is as thick as the coil's diameter: no room inside the winding", false},
-    {coil::Fault::kTurnsOutOfRange, "the turns lie outside {}", true},
-    {coil::Fault::kNoTurns, "no number of turns from {} winds the inductance on this form", true},
-    {coil::Fault::kTapAboveWhole, "the inductance exceeds the whole coil's: no tap gives it",
-     false},
+    {coil::Fault::TurnsOutOfRange, "the turns lie outside {}", true},
+    {coil::Fault::NoTurns, "no number of turns from {} winds the inductance on this form", true},
+    {coil::Fault::TapAboveWhole, "the inductance exceeds the whole coil's: no tap gives it", false},
 }};
 
 const CoilFlagText& coil_flag_text(coil::Flag flag);

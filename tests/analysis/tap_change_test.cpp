@@ -41,9 +41,9 @@ TEST(TapChange, MovesTheTapByTheTurnsBetweenTheTwoInductances) {
 }
 
 TEST(TapChange, AnInductanceNoTurnsGiveIsTheCoilLayersFault) {
-  EXPECT_EQ(tap_change(kL1, 0, 30).fault(), coil::Fault::kNotPositive);
-  EXPECT_EQ(tap_change(kL1, 30, 1e9).fault(), coil::Fault::kNoTurns);
-  EXPECT_EQ(tap_change({75, 2.6, 2}, 30, 20).fault(), coil::Fault::kPitchBelowWire);
+  EXPECT_EQ(tap_change(kL1, 0, 30).fault(), coil::Fault::NotPositive);
+  EXPECT_EQ(tap_change(kL1, 30, 1e9).fault(), coil::Fault::NoTurns);
+  EXPECT_EQ(tap_change({75, 2.6, 2}, 30, 20).fault(), coil::Fault::PitchBelowWire);
 }
 
 }  // namespace

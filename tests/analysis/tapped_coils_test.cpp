@@ -152,7 +152,7 @@ TEST(TappedCoils, EachCoilIsWoundForTheLargestInductanceAndEachTapGivesItsBandsL
       for (int h = 1; h <= 5; ++h)
         near = near || std::abs(srf - h * b.centre_mhz) <= 0.1 * h * b.centre_mhz;
       EXPECT_EQ(
-          std::count(t.tap.flags.begin(), t.tap.flags.end(), coil::Flag::kShortedSrfNearHarmonic),
+          std::count(t.tap.flags.begin(), t.tap.flags.end(), coil::Flag::ShortedSrfNearHarmonic),
           near ? 1 : 0)
           << srf << " MHz";
       if (near) flagged.push_back(b.band.name);
@@ -189,7 +189,7 @@ TEST(TappedCoils, WhatIsNotWoundKeepsXOverQi) {
     std::optional<coil::Fault> l1_fault;
   } cases[] = {
       {"L1 only", kReference, l1_only, true, false, std::nullopt},
-      {"L1 cannot be wound", kReference, too_small, false, true, coil::Fault::kNoTurns},
+      {"L1 cannot be wound", kReference, too_small, false, true, coil::Fault::NoTurns},
       {"no network",
        {0, 0.1L, 1e19L, 1, 135, 60, 200},
        wound_example(),

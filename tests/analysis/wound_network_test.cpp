@@ -164,7 +164,7 @@ TEST(WoundNetwork, ACoilTheDesignLacksCannotBeWound) {
   const DesignState s = design_from({35, 0.1L, 1e19L, 1, 135, 60, 200}, nullptr);
   const auto c = wind_design_coil(s, DesignCoil::L1, {75, 2.6, 5.2});
   ASSERT_FALSE(c);
-  EXPECT_EQ(c.fault(), coil::Fault::kNotPositive);
+  EXPECT_EQ(c.fault(), coil::Fault::NotPositive);
   EXPECT_FALSE(analyse_network(s, wound_network_of(s, {})));
 }
 

@@ -75,25 +75,25 @@ TEST(Wind, FlagsWhatTheFiguresHoldUnder) {
   // thinner than ten skin depths at 0.1 MHz, turns twelve diameters apart.
   const auto above = coil::figures_of({50, 1, 2}, 200, 30);
   ASSERT_TRUE(above);
-  EXPECT_TRUE(has(above->flags, Flag::kAboveSelfResonance));
+  EXPECT_TRUE(has(above->flags, Flag::AboveSelfResonance));
   const auto thin = coil::figures_of({10, 0.3, 0.3}, 20, 0.1);
   ASSERT_TRUE(thin);
-  EXPECT_TRUE(has(thin->flags, Flag::kWireThinForSkinDepth));
+  EXPECT_TRUE(has(thin->flags, Flag::WireThinForSkinDepth));
   const auto sparse = coil::figures_of({75, 1, 12}, 5, 3.5);
   ASSERT_TRUE(sparse);
-  EXPECT_TRUE(has(sparse->flags, Flag::kProximityOutsideTable));
+  EXPECT_TRUE(has(sparse->flags, Flag::ProximityOutsideTable));
 }
 
 TEST(Wind, ReportsWhatCannotBeAsked) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Winding w{75, 2.6, 5.2};
-  EXPECT_EQ(coil::wind(w, 10, 0).fault(), Fault::kNotPositive);
-  EXPECT_EQ(coil::wind(w, 10, nan).fault(), Fault::kNotPositive);
-  EXPECT_EQ(coil::wind({75, 2.6, 2}, 10, 3.5).fault(), Fault::kPitchBelowWire);
-  EXPECT_EQ(coil::wind(w, 1e7, 3.5).fault(), Fault::kNoTurns);
-  EXPECT_EQ(coil::figures_of(w, 0.1, 3.5).fault(), Fault::kTurnsOutOfRange);
-  EXPECT_EQ(coil::figures_of(w, 1e5, 3.5).fault(), Fault::kTurnsOutOfRange);
-  EXPECT_EQ(coil::figures_of(w, nan, 3.5).fault(), Fault::kTurnsOutOfRange);
+  EXPECT_EQ(coil::wind(w, 10, 0).fault(), Fault::NotPositive);
+  EXPECT_EQ(coil::wind(w, 10, nan).fault(), Fault::NotPositive);
+  EXPECT_EQ(coil::wind({75, 2.6, 2}, 10, 3.5).fault(), Fault::PitchBelowWire);
+  EXPECT_EQ(coil::wind(w, 1e7, 3.5).fault(), Fault::NoTurns);
+  EXPECT_EQ(coil::figures_of(w, 0.1, 3.5).fault(), Fault::TurnsOutOfRange);
+  EXPECT_EQ(coil::figures_of(w, 1e5, 3.5).fault(), Fault::TurnsOutOfRange);
+  EXPECT_EQ(coil::figures_of(w, nan, 3.5).fault(), Fault::TurnsOutOfRange);
 }
 
 TEST(Loss, IsTheCurrentSquaredTimesTheResistance) {
@@ -101,8 +101,8 @@ TEST(Loss, IsTheCurrentSquaredTimesTheResistance) {
   ASSERT_TRUE(c);
   EXPECT_NEAR(*coil::loss_w(*c, 3), 9 * c->r_ac_ohm, 1e-12);
   EXPECT_EQ(*coil::loss_w(*c, 0), 0);
-  EXPECT_EQ(coil::loss_w(*c, -1).fault(), Fault::kNotPositive);
-  EXPECT_EQ(coil::loss_w(*c, std::numeric_limits<double>::infinity()).fault(), Fault::kNotPositive);
+  EXPECT_EQ(coil::loss_w(*c, -1).fault(), Fault::NotPositive);
+  EXPECT_EQ(coil::loss_w(*c, std::numeric_limits<double>::infinity()).fault(), Fault::NotPositive);
 }
 
 }  // namespace

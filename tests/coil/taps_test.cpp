@@ -58,7 +58,7 @@ TEST(Taps, EachTapGivesItsBandsInductance) {
     EXPECT_NEAR(t->l_error_pct, (test::reckon(kL1, n, q).l_eff - b.l_uh) / b.l_uh * 100, 1e-9);
 
     ASSERT_TRUE(t->shorted_srf_mhz);
-    EXPECT_EQ(std::count(t->flags.begin(), t->flags.end(), Flag::kShortedSrfNearHarmonic),
+    EXPECT_EQ(std::count(t->flags.begin(), t->flags.end(), Flag::ShortedSrfNearHarmonic),
               coil::near_harmonic(*t->shorted_srf_mhz, b.f_mhz) ? 1 : 0);
   }
 }
@@ -99,13 +99,13 @@ TEST(Taps, ReportWhatNoTapCanGive) {
     double turns, l_uh, f_mhz;
     Fault fault;
   } cases[] = {
-      {"more than the whole coil", kL1, n, whole * 1.001, 3.5, Fault::kTapAboveWhole},
-      {"no inductance", kL1, n, 0, 3.5, Fault::kNotPositive},
-      {"inductance not a number", kL1, n, nan, 3.5, Fault::kNotPositive},
-      {"no frequency", kL1, n, 10, 0, Fault::kNotPositive},
-      {"no whole coil", kL1, 0, 10, 3.5, Fault::kTurnsOutOfRange},
-      {"whole turns not a number", kL1, nan, 10, 3.5, Fault::kTurnsOutOfRange},
-      {"pitch below the wire", {75, 2.6, 1}, n, 10, 3.5, Fault::kPitchBelowWire},
+      {"more than the whole coil", kL1, n, whole * 1.001, 3.5, Fault::TapAboveWhole},
+      {"no inductance", kL1, n, 0, 3.5, Fault::NotPositive},
+      {"inductance not a number", kL1, n, nan, 3.5, Fault::NotPositive},
+      {"no frequency", kL1, n, 10, 0, Fault::NotPositive},
+      {"no whole coil", kL1, 0, 10, 3.5, Fault::TurnsOutOfRange},
+      {"whole turns not a number", kL1, nan, 10, 3.5, Fault::TurnsOutOfRange},
+      {"pitch below the wire", {75, 2.6, 1}, n, 10, 3.5, Fault::PitchBelowWire},
   };
   for (const auto& c : cases) {
     const auto t = coil::tap_for(c.w, c.turns, c.l_uh, c.f_mhz);

@@ -48,18 +48,18 @@ TEST(TurnsFor, ReportsWhatCannotBeWound) {
     double l_uh;
     Fault fault;
   } cases[] = {
-      {"pitch below the wire", {75, 2.6, 2.5}, 10, Fault::kPitchBelowWire},
-      {"wire as thick as the coil", {2.6, 2.6, 5.2}, 10, Fault::kWireNotBelowDiameter},
-      {"no diameter", {0, 2.6, 5.2}, 10, Fault::kNotPositive},
-      {"negative wire", {75, -1, 5.2}, 10, Fault::kNotPositive},
-      {"pitch not a number", {75, 2.6, nan}, 10, Fault::kNotPositive},
-      {"infinite diameter", {inf, 2.6, 5.2}, 10, Fault::kNotPositive},
-      {"no inductance", good, 0, Fault::kNotPositive},
-      {"negative inductance", good, -3, Fault::kNotPositive},
-      {"inductance not a number", good, nan, Fault::kNotPositive},
-      {"infinite inductance", good, inf, Fault::kNotPositive},
-      {"more than ten thousand turns", good, 1e6, Fault::kNoTurns},
-      {"less than a quarter turn", good, 0.001, Fault::kNoTurns},
+      {"pitch below the wire", {75, 2.6, 2.5}, 10, Fault::PitchBelowWire},
+      {"wire as thick as the coil", {2.6, 2.6, 5.2}, 10, Fault::WireNotBelowDiameter},
+      {"no diameter", {0, 2.6, 5.2}, 10, Fault::NotPositive},
+      {"negative wire", {75, -1, 5.2}, 10, Fault::NotPositive},
+      {"pitch not a number", {75, 2.6, nan}, 10, Fault::NotPositive},
+      {"infinite diameter", {inf, 2.6, 5.2}, 10, Fault::NotPositive},
+      {"no inductance", good, 0, Fault::NotPositive},
+      {"negative inductance", good, -3, Fault::NotPositive},
+      {"inductance not a number", good, nan, Fault::NotPositive},
+      {"infinite inductance", good, inf, Fault::NotPositive},
+      {"more than ten thousand turns", good, 1e6, Fault::NoTurns},
+      {"less than a quarter turn", good, 0.001, Fault::NoTurns},
   };
   for (const auto& c : cases) {
     const auto t = coil::turns_for(c.w, c.l_uh);
