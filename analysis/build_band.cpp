@@ -129,14 +129,13 @@ std::optional<std::vector<WorstHarmonic>> worst_harmonics(const BuildBand& b) {
   return worst;
 }
 
-// I_a, the coil's worst rms current over the band's loads, and I_b = I_a M / L_b.
+// I_a, the coil's worst rms current over the band's loads, and the current
+// in the short beside it.
 void take_currents(std::optional<BandTap>& t, const std::optional<Stresses>& worst,
                    PartStress Stresses::*coil) {
   if (!t || !worst) return;
   t->coil_i_rms = ((*worst).*coil).i_rms;
-  // A magnitude: M from the difference of three inductances can come out
-  // below zero for turns far apart, where the coupling is all but nil.
-  t->shorted_i_rms = std::abs(t->tap.shorted_i_ratio) * *t->coil_i_rms;
+  t->shorted_i_rms = t->tap.shorted_i_ratio * *t->coil_i_rms;
 }
 
 }  // namespace

@@ -49,6 +49,13 @@
 
 namespace pilnet::analysis {
 
+// A coil to wind for the sheet: one winding, or two in series, the hot end's
+// first (tapped_coils.hpp).
+struct SheetWinding {
+  coil::Winding hot;
+  std::optional<coil::Winding> cold;
+};
+
 // What the builder has and asks for, beside the six design inputs.
 struct BuildOptions {
   double cout_pf = 0;           // the device's output capacitance and strays, beside C1
@@ -65,7 +72,7 @@ struct BuildOptions {
   double limit_dbc = 43;                 // harmonics must lie this many dB below the carrier
   // Each coil wound once on this winding for the sheet's bands and tapped for
   // each (tapped_coils.hpp), where given; a coil not given keeps X/QI.
-  std::optional<coil::Winding> l1_coil, l2_coil;
+  std::optional<SheetWinding> l1_coil, l2_coil;
   // A load measured by an analyser in place of R3 and the circle: at each
   // edge the one load it holds there, and at each harmonic the load there,
   // where it reaches (a harmonic beyond it is left out). It must cover every

@@ -1,15 +1,25 @@
 // The windings of a design: each coil asked for wound for the design's L1 or
 // L2 at F, the network solved again with each wound coil's own resistance in
 // place of X/QI (wound_network.hpp), and each coil's loss at the rms current
-// it carries in that network.
+// it carries in that network. The coils' resistance is exact at F, at the
+// harmonics and at the 2:1 band's edges (found once with it interpolated,
+// then again with it taken there).
+//
+// A wound coil whose self-resonance lies within 10 % of F or of a harmonic
+// 2 to kHighestHarmonic is flagged (coil::Flag::SelfResonanceNearHarmonic):
+// there the coil is no plain inductor, and the network's attenuation of that
+// harmonic, which takes the coil as its design inductance with its apparent
+// resistance, is not to be trusted.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "analysis/measured_load.hpp"
 #include "analysis/network_analysis.hpp"
 #include "analysis/wound_network.hpp"
-#include "coil/coil_report.hpp"
+#include "coil/apparent_coil.hpp"
+#include "coil/flag.hpp"
 #include "coil/solved.hpp"
 #include "coil/winding.hpp"
 #include "model/design_state.hpp"
@@ -18,13 +28,14 @@ namespace pilnet::analysis {
 
 // A wound coil carrying a current, and the power its resistance takes then.
 struct LoadedCoil {
-  coil::CoilReport coil;
+  coil::ApparentCoil coil;
   std::optional<double> current_a;  // rms, where there is one
-  std::optional<double> loss_w;     // at current_a
+  std::optional<double> loss_w;     // at current_a, by the apparent resistance
+  coil::Flags flags;                // the coil's own at its frequency, and the design's
 };
 
-// Its loss at i_rms_a, where that is given and the coil layer can say it.
-LoadedCoil loaded_coil(const coil::CoilReport& c, std::optional<double> i_rms_a);
+// Its loss at i_rms_a, where that is given, finite and not negative.
+LoadedCoil loaded_coil(const coil::ApparentCoil& c, std::optional<double> i_rms_a);
 
 struct WindingsAsked {
   std::optional<coil::Winding> l1, l2;  // none for a coil not to wind
@@ -36,6 +47,9 @@ struct DesignWindings {
   // network.
   std::optional<LoadedCoil> l1, l2;
   std::optional<NetworkAnalysis> network;  // with the wound coils
+  // The harmonics, 2 to kHighestHarmonic, within 10 % of which a wound coil
+  // resonates: the wound network's attenuation of them is not to be trusted.
+  std::vector<int> harmonics_untrusted;
 };
 
 // A coil asked for that no turns can wind for the design's inductance.

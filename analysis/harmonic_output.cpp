@@ -23,7 +23,7 @@ HarmonicLevel level_of(const HarmonicAttenuation& a, double conduction_deg) {
 
 std::vector<HarmonicLevel> harmonic_output(const Network& n, double f_mhz, double conduction_deg) {
   std::vector<HarmonicLevel> out;
-  for (const HarmonicAttenuation& a : harmonic_attenuation(n, f_mhz, 5)) {
+  for (const HarmonicAttenuation& a : harmonic_attenuation(n, f_mhz, kHighestHarmonic)) {
     out.push_back(level_of(a, conduction_deg));
   }
   return out;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "analysis/harmonic_range.hpp"
 #include "analysis/ladder.hpp"
 #include "analysis/measured_load.hpp"
 
@@ -24,7 +25,7 @@ struct HarmonicAttenuation {
 
 // Harmonics 2 to highest of f_mhz.
 std::vector<HarmonicAttenuation> harmonic_attenuation(const Network& n, double f_mhz,
-                                                      int highest = 5);
+                                                      int highest = kHighestHarmonic);
 
 // The same with a load of its own at each harmonic, as an antenna presents:
 // the carrier into n's load, each harmonic of `loads` into its own, in their

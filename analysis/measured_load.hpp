@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/harmonic_range.hpp"
 #include "analysis/ladder.hpp"
 #include "analysis/output_port.hpp"
 #include "analysis/span.hpp"
@@ -72,7 +73,7 @@ class MeasuredLoad {
   std::variant<std::vector<Complex>, OutsideSpan> at_each(std::span<const double> f_mhz) const;
 
   // Harmonics 2 to highest of f_mhz, each with its load where covered.
-  std::vector<HarmonicLoad> harmonics(double f_mhz, int highest = 5) const;
+  std::vector<HarmonicLoad> harmonics(double f_mhz, int highest = kHighestHarmonic) const;
 
  private:
   explicit MeasuredLoad(std::vector<LoadPoint> points) : points_(std::move(points)) {}

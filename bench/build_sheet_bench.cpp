@@ -51,8 +51,8 @@ BENCHMARK(BM_BuildSheetWithoutTuneRange)->Unit(benchmark::kMillisecond);
 
 void BM_BuildSheetWithCoils(benchmark::State& state) {
   BuildOptions o = worked_example();
-  o.l1_coil = coil::Winding{75, 2.6, 5.2};
-  o.l2_coil = coil::Winding{50, 3, 4.5};
+  o.l1_coil = SheetWinding{{75, 2.6, 5.2}, std::nullopt};
+  o.l2_coil = SheetWinding{{50, 3, 4.5}, std::nullopt};
   run(state, o);
 }
 BENCHMARK(BM_BuildSheetWithCoils)->Unit(benchmark::kMillisecond);

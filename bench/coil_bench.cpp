@@ -1,16 +1,12 @@
-// One coil solve as `coil` reports it: the turns for the reference design's
-// L1 (32.15 uH on 75 mm, 2.6 mm wire spaced a diameter), then its Q,
-// self-capacitance and self-resonance at 3.5 MHz; and that coil wound for
-// 160 m and tapped for all ten bands. Then the field model: one apparent
-// impedance, the resonances of one coil, one tap placed, a coil wound by its
-// apparent inductance, and the worked build sheet's two coils wound and
-// tapped for its ten bands, all the coil work of that sheet.
+// The field model of the coil, as the coil command, design's windings and
+// the build sheet's coils use it: one apparent impedance, the resonances of
+// one coil, one tap placed, a coil wound by its apparent inductance, and the
+// worked build sheet's two coils wound and tapped for its ten bands, all the
+// coil work of that sheet.
 #include <benchmark/benchmark.h>
 
 #include "coil/apparent_coil.hpp"
-#include "coil/coil_report.hpp"
 #include "coil/field_tap.hpp"
-#include "coil/taps.hpp"
 #include "coil/wound_coil.hpp"
 
 namespace pilnet::coil {
@@ -18,25 +14,6 @@ namespace {
 
 const Winding kL1{75, 2.6, 5.2};
 const Winding kL2{50, 3, 4.5};
-
-void BM_WindOneCoil(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(wind(kL1, 32.15, 3.5));
-}
-BENCHMARK(BM_WindOneCoil);
-
-void BM_TapTenBands(benchmark::State& state) {
-  const struct {
-    double f_mhz, l_uh;
-  } bands[] = {{1.9, 59.2}, {3.6, 31.3}, {5.35, 21.0}, {7.1, 15.8}, {10.1, 11.1},
-               {14.2, 7.9}, {18.1, 6.2}, {21.2, 5.3},  {24.9, 4.5}, {28.5, 3.95}};
-  for (auto _ : state) {
-    const auto whole = wind(kL1, bands[0].l_uh, bands[0].f_mhz);
-    for (const auto& b : bands) {
-      benchmark::DoNotOptimize(tap_for(kL1, whole->turns.turns, b.l_uh, b.f_mhz));
-    }
-  }
-}
-BENCHMARK(BM_TapTenBands);
 
 // The worked sheet's L1 as it is wound today, 61.69 turns.
 const WoundCoil& sheet_l1() {

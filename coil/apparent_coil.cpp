@@ -35,7 +35,7 @@ ApparentFigures apparent_figures(const WoundCoil& coil, double f_mhz) {
 Solved<ApparentCoil> wind_apparent(const Winding& w, double l_uh, double f_mhz) {
   const Solved<WoundCoil> coil = WoundCoil::wound({}, w, l_uh, f_mhz);
   if (!coil) return coil.fault();
-  ApparentCoil c{w, l_uh, f_mhz, coil->turns(), quarter_turns(coil->turns()), {}, {}};
+  ApparentCoil c{w, l_uh, f_mhz, coil->turns(), quarter_turns(coil->turns()), {}, {}, *coil};
   c.figures = apparent_figures(*coil, f_mhz);
   const Solved<WoundCoil> quarter = WoundCoil::of({{w, c.turns_quarter}});
   if (!quarter) return quarter.fault();

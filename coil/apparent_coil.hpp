@@ -39,6 +39,7 @@ struct ApparentCoil {
   double turns_quarter = 0;  // the nearest quarter turn, at least kMinTurns
   ApparentFigures figures;   // at the exact turns
   ApparentFigures quarter;   // of the coil wound to the quarter turn
+  WoundCoil coil;            // of the exact turns, for its figures at other frequencies
 };
 
 // The coil of winding w whose apparent inductance at f_mhz is l_uh. Faults:

@@ -336,13 +336,22 @@ Eigen::MatrixXcd CoilCircuit::branch_impedance(const CoilField::AtFrequency& f) 
 }
 
 Complex CoilCircuit::impedance(const CoilField::AtFrequency& f) const {
+  return terminals(f).z;
+}
+
+CoilCircuit::Terminals CoilCircuit::terminals(const CoilField::AtFrequency& f) const {
   const Complex jw(0, f.omega);
   const Eigen::MatrixXcd zb = branch_impedance(f);
   const Eigen::VectorXcd i0 = path_.cast<Complex>();
   const Eigen::VectorXcd rhs = -jw * (zb * i0);
   const Eigen::MatrixXcd system = jw * zb + charge_.cast<Complex>();
   const Eigen::VectorXcd j = system.partialPivLu().solve(rhs);
-  return i0.dot(zb * (i0 + j));  // dot conjugates its first argument, which is real
+  const Eigen::VectorXcd current = i0 + j;
+  // The chain's last branch returns to the terminal (or to the short's
+  // branch, which is last) where the turns beyond the tap are shorted.
+  const bool shorted = loops_ > 0 && path_.size() > 0 && path_(path_.size() - 1) == 0;
+  return {i0.dot(zb * current),  // dot conjugates its first argument, which is real
+          shorted ? current(current.size() - 1) : Complex(0)};
 }
 
 std::vector<Mode> CoilCircuit::modes(const CoilField::AtFrequency& f) const {

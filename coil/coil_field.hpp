@@ -104,6 +104,15 @@ class CoilCircuit {
 
   // Z between the terminals at a frequency of the coil's.
   std::complex<double> impedance(const CoilField::AtFrequency& f) const;
+
+  // Z, and for 1 A into the terminals the current through the short (where
+  // the turns beyond a tap return to it: the current the band switch
+  // carries), 0 where nothing is shorted.
+  struct Terminals {
+    std::complex<double> z;
+    std::complex<double> short_current;
+  };
+  Terminals terminals(const CoilField::AtFrequency& f) const;
   // The modes, with the inductances as they are at f, lowest first; for a
   // closed loop, its residues are 0.
   std::vector<Mode> modes(const CoilField::AtFrequency& f) const;

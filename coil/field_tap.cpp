@@ -14,7 +14,6 @@
 namespace pilnet::coil {
 namespace {
 
-constexpr double kMargin = 0.1;
 constexpr int kLowestHarmonic = 2, kHighestHarmonic = 5;
 
 // A tap whose apparent inductance is the band's within this counts as giving
@@ -25,18 +24,23 @@ constexpr unsigned kRootBits = 37;
 // A tap this near the target is taken as it is.
 constexpr double kExact = 1e-12;
 
-// The apparent inductance against the target: (L - l) / (|L| + l), rising
-// through 0 at the target, bounded at a pole.
+// The apparent inductance against the target: (L - l) / (L + l), rising
+// through 0 at the target, bounded at a pole. A negative L lies past a pole
+// of the tapped coil, where the shorted turns resonate below the band: too
+// many turns, as an infinite L would be, so that the search turns back
+// towards the hot end and the tap below the pole.
 double excess(double l, double target) {
-  return (l - target) / (std::abs(l) + target);
+  if (l < 0) return 1;
+  return (l - target) / (l + target);
 }
 
 }  // namespace
 
 bool near_band(double f_mhz, const BandEdges& band) {
-  if (f_mhz >= (1 - kMargin) * band.low_mhz && f_mhz <= (1 + kMargin) * band.high_mhz) return true;
+  if (f_mhz >= (1 - kNearMargin) * band.low_mhz && f_mhz <= (1 + kNearMargin) * band.high_mhz)
+    return true;
   for (int n = kLowestHarmonic; n <= kHighestHarmonic; ++n) {
-    if (std::abs(f_mhz - n * band.centre_mhz) <= kMargin * n * band.centre_mhz) return true;
+    if (std::abs(f_mhz - n * band.centre_mhz) <= kNearMargin * n * band.centre_mhz) return true;
   }
   return false;
 }
@@ -61,23 +65,27 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   const auto tap_at = [&](double u) {
     return TapPoint{section, std::clamp(u - before, 0.0, n_section), short_uh};
   };
-  // Each tap tried, with its circuit and its apparent series L and R at the
-  // centre, kept: the one found is not built again.
+  // Each tap tried, with its circuit, its apparent series L and R at the
+  // centre and the current in its short there, kept: the one found is not
+  // built again.
   struct Tried {
     double excess;
     std::shared_ptr<const CoilCircuit> circuit;
     Apparent at_centre;
+    double short_current = 0;
   };
   std::map<double, Tried> tried;
   const auto e_of = [&](double u) {
     if (const auto t = tried.find(u); t != tried.end()) return t->second.excess;
-    if (!(u > 0)) return (tried[u] = {-1.0, nullptr, {}}).excess;
+    if (!(u > 0)) return (tried[u] = {-1.0, nullptr, {}, 0}).excess;
     auto circuit =
         std::make_shared<const CoilCircuit>(CoilCircuit::tapped(coil.field(), tap_at(u)));
-    const Apparent a = apparent_of(*circuit, centre);
+    const CoilCircuit::Terminals at = circuit->terminals(centre);
+    const Apparent a{at.z.imag() / centre.omega * 1e6, at.z.real()};
     const double e = excess(a.l_uh, l_uh);
     // Near enough is the root itself, which ends the root finder's search.
-    return (tried[u] = {std::abs(e) <= kExact ? 0.0 : e, circuit, a}).excess;
+    return (tried[u] = {std::abs(e) <= kExact ? 0.0 : e, circuit, a, std::abs(at.short_current)})
+        .excess;
   };
 
   // Start from the tap the low-frequency inductance gives, then step by the
@@ -90,7 +98,7 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   // all (taps.hpp), is the nearer start.
   std::optional<double> start;
   if (section == 0 && sections.size() == 1) {
-    if (const Solved<Tap> t = tap_for(sections[0].winding, n_section, l_uh, band.centre_mhz)) {
+    if (const Solved<Tap> t = tap_for(sections[0].winding, n_section, l_uh)) {
       start = t->turns;
     }
   }
@@ -146,6 +154,7 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   const CoilField::AtFrequency high = coil.field().at(band.high_mhz);
   const Apparent at_centre = kept.at_centre;
   t.l_apparent_uh = at_centre.l_uh;
+  t.shorted_i_ratio = kept.short_current;
   t.l_uh_quarter =
       apparent_of(CoilCircuit::tapped(coil.field(), {section, quarter, short_uh}), centre).l_uh;
   t.l_error_pct = (t.l_uh_quarter - l_uh) / l_uh * 100;
@@ -156,7 +165,7 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   if (poles.empty() || poles.front().f_mhz > band.centre_mhz) {
     t.q = omega * t.l_apparent_uh * 1e-6 / t.r_apparent_ohm[1];
   }
-  const double ceiling = (kHighestHarmonic + kMargin * kHighestHarmonic) * band.centre_mhz;
+  const double ceiling = (kHighestHarmonic + kNearMargin * kHighestHarmonic) * band.centre_mhz;
   for (const Pole& p : poles) {
     if (p.f_mhz <= ceiling) {
       t.resonances.push_back({p.f_mhz, ResonanceKind::Pole, p.share, near_band(p.f_mhz, band)});

@@ -53,6 +53,10 @@ struct FieldTap {
   std::array<double, 3> r_apparent_ohm{};
   // 2 pi f L / R at the centre; none at or above the tapped coil's lowest pole.
   std::optional<double> q;
+  // |I_short / I|: the current through the short that joins the turns beyond
+  // the tap to it (the band switch's), for I into the tapped coil, at the
+  // centre; 0 with nothing shorted.
+  double shorted_i_ratio = 0;
   // The poles up to 5.5 times the centre (all the test can meet) and the
   // shorted loop's lowest resonance, lowest first.
   std::vector<Resonance> resonances;

@@ -7,14 +7,12 @@
 namespace pilnet::coil {
 
 enum class Flag {
-  // p/d beyond Medhurst's table (p > 10 d): his factor at the table's edge is used.
-  ProximityOutsideTable,
-  // Wire under ten skin depths: the surface resistance it is given runs low.
-  WireThinForSkinDepth,
   // The frequency is at or above the coil's self-resonance: it is no longer an inductor there.
   AboveSelfResonance,
-  // A tap's shorted section resonates within 10 % of a harmonic n f, n = 1 ... 5.
-  ShortedSrfNearHarmonic,
+  // The coil's self-resonance lies within 10 % of F or of a harmonic 2 ... 5
+  // of it: the network's figures there take the coil as a plain inductor,
+  // which it is not.
+  SelfResonanceNearHarmonic,
   // The field model's tapped coil has a resonance within 10 % of its band's
   // edges or of a harmonic 2 ... 5 of its centre: a pole of its impedance
   // holding at least 2 % of its inductance, or its shorted turns' own as a

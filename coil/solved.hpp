@@ -20,6 +20,9 @@ enum class Fault {
   NoTurnsBelowSelfResonance,
   // More turns than the field model takes (kMaxFieldTurns).
   BeyondFieldModel,
+  // A form more than kMaxDiameterOverWire times the wire's diameter: the
+  // field model's rings lose the wire in rounding.
+  WireThinBeyondFieldModel,
   // The tap's section is not the coil's, or no tap in it gives the inductance
   // at the band's centre: it lies below what the sections before give, or
   // above what the section's whole gives.

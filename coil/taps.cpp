@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "coil/inductance.hpp"
-#include "coil/resistance.hpp"
 #include "coil/root.hpp"
-#include "coil/self_capacitance.hpp"
 #include "coil/turns.hpp"
 
 namespace pilnet::coil {
@@ -15,10 +13,9 @@ namespace {
 // The wanted L counts as the whole coil's within this relative difference.
 constexpr double kSameInductance = 1e-12;
 constexpr int kHarmonics = 5;
-constexpr double kHarmonicMargin = 0.1;
 
-// The tap of n_a turns, solved and named; fills everything but the turns.
-Tap tap_at(const Winding& w, double whole, double used, double l_uh, double f_mhz) {
+// The tap of n_a turns, solved; fills everything but the turns.
+Tap tap_at(const Winding& w, double whole, double used, double l_uh) {
   Tap t;
   t.turns = used;
   t.shorted_turns = whole - used;
@@ -26,27 +23,7 @@ Tap tap_at(const Winding& w, double whole, double used, double l_uh, double f_mh
   t.turns_quarter = std::min(whole, quarter_turns(used));
   t.l_uh_quarter = tap_inductance(w, whole, t.turns_quarter).l_eff_uh;
   t.l_error_pct = (t.l_uh_quarter - l_uh) / l_uh * 100;
-
-  const AcResistance ra = ac_resistance(w, used, f_mhz);
-  t.r_ac_ohm = ra.ohm;
-  bool outside = ra.proximity.outside_table;
-  if (t.shorted_turns > 0) {
-    const AcResistance rb = ac_resistance(w, t.shorted_turns, f_mhz);
-    outside = outside || rb.proximity.outside_table;
-    t.r_shorted_ohm = rb.ohm;
-    t.shorted_i_ratio = t.at.m_uh / t.at.l_shorted_uh;
-    t.r_ac_ohm += t.shorted_i_ratio * t.shorted_i_ratio * rb.ohm;
-    t.shorted_srf_mhz = srf_mhz(t.at.l_shorted_uh, self_capacitance_pf(w, t.shorted_turns));
-  }
-  t.q = q_of(t.at.l_eff_uh, t.r_ac_ohm, f_mhz);
-
-  if (outside) t.flags.push_back(Flag::ProximityOutsideTable);
-  if (wire_thin_for_skin_depth(w, f_mhz)) {
-    t.flags.push_back(Flag::WireThinForSkinDepth);
-  }
-  if (t.shorted_srf_mhz && near_harmonic(*t.shorted_srf_mhz, f_mhz)) {
-    t.flags.push_back(Flag::ShortedSrfNearHarmonic);
-  }
+  if (t.shorted_turns > 0) t.shorted_i_ratio = t.at.m_uh / t.at.l_shorted_uh;
   return t;
 }
 
@@ -66,28 +43,30 @@ TapInductance tap_inductance(const Winding& w, double whole_turns, double used_t
   return t;
 }
 
-bool near_harmonic(double srf, double f_mhz) {
+bool near_frequency(double srf_mhz, double f_mhz) {
+  return std::abs(srf_mhz - f_mhz) <= kNearMargin * f_mhz;
+}
+
+bool near_harmonic(double srf_mhz, double f_mhz) {
   for (int n = 1; n <= kHarmonics; ++n) {
-    if (std::abs(srf - n * f_mhz) <= kHarmonicMargin * n * f_mhz) return true;
+    if (near_frequency(srf_mhz, n * f_mhz)) return true;
   }
   return false;
 }
 
-Solved<Tap> tap_for(const Winding& w, double whole_turns, double l_uh, double f_mhz) {
+Solved<Tap> tap_for(const Winding& w, double whole_turns, double l_uh) {
   if (const auto fault = winding_fault(w)) return *fault;
   if (!(whole_turns >= kMinTurns && whole_turns <= kMaxTurns)) return Fault::TurnsOutOfRange;
-  if (!finite_positive(l_uh) || !finite_positive(f_mhz)) return Fault::NotPositive;
+  if (!finite_positive(l_uh)) return Fault::NotPositive;
   const double whole_l = inductance_uh(w, whole_turns);
   if (l_uh > whole_l * (1 + kSameInductance)) return Fault::TapAboveWhole;
-  if (l_uh >= whole_l * (1 - kSameInductance)) {
-    return tap_at(w, whole_turns, whole_turns, l_uh, f_mhz);
-  }
+  if (l_uh >= whole_l * (1 - kSameInductance)) return tap_at(w, whole_turns, whole_turns, l_uh);
 
   // L_eff rises from 0 with no turns used to L_N with all of them; the ends
   // are known, so the solver looks only inside.
   const auto excess = [&](double n) { return tap_inductance(w, whole_turns, n).l_eff_uh - l_uh; };
   const double used = root_between(excess, 0.0, whole_turns, -l_uh, whole_l - l_uh);
-  return tap_at(w, whole_turns, used, l_uh, f_mhz);
+  return tap_at(w, whole_turns, used, l_uh);
 }
 
 }  // namespace pilnet::coil

@@ -11,6 +11,7 @@ std::optional<Fault> winding_fault(const Winding& w) {
   }
   if (w.pitch_mm < w.wire_mm) return Fault::PitchBelowWire;
   if (!(w.wire_mm < w.diameter_mm)) return Fault::WireNotBelowDiameter;
+  if (w.diameter_mm / w.wire_mm > kMaxDiameterOverWire) return Fault::WireThinBeyondFieldModel;
   return std::nullopt;
 }
 

@@ -22,8 +22,14 @@ struct Winding {
 inline constexpr double kMinTurns = 0.25;
 inline constexpr double kMaxTurns = 10000;
 
+// The field model holds a turn and its neighbours in one set of doubles: past
+// this D / d the wire's own radius is lost beside the turn's (at 8e4 the
+// inductance is already 1 % off the current sheet's), and no coil of a
+// transmitter comes near it.
+inline constexpr double kMaxDiameterOverWire = 2e4;
+
 // Why the winding cannot be built, or none: every dimension finite and
-// positive, p >= d and d < D.
+// positive, p >= d, d < D and D / d at most kMaxDiameterOverWire.
 std::optional<Fault> winding_fault(const Winding& w);
 
 // Winding length l = N p.

@@ -15,6 +15,7 @@
 #include "cli/parse/number_argument.hpp"
 #include "cli/parse/option_checks.hpp"
 #include "cli/run/delivery.hpp"
+#include "coil/apparent_coil.hpp"
 #include "coil/wire_gauge.hpp"
 
 namespace pilnet::cli {
@@ -25,8 +26,8 @@ struct CoilArgs {
     number_positional(line, "L_UH", "inductance to wind, uH (above 0)", number_into(l_uh))
         .check(dimension_check());
     number_positional(line, "F_MHZ",
-                      "frequency of the resistance and Q, MHz (" + short_decimal(kLowestMhz) +
-                          " to " + short_decimal(kHighestMhz) + ")",
+                      "frequency the coil gives L at, and of its figures, MHz (" +
+                          short_decimal(kLowestMhz) + " to " + short_decimal(kHighestMhz) + ")",
                       number_into(f_mhz))
         .check(number_from_to(kLowestMhz, kHighestMhz));
     number_option(line, "diameter", "mean diameter of the winding, mm, wire centre to wire centre",
@@ -86,10 +87,10 @@ Node coil_document(const CoilArgs& a, const CoilAsked& c) {
 }
 
 void write_coil_text(std::ostream& out, const CoilAsked& c) {
-  const coil::CoilReport& r = c.coil.coil;
+  const coil::ApparentCoil& r = c.coil.coil;
   out << line("Coil of {} uH at {} MHz", fig(r.l_uh), fig(r.f_mhz))
       << line("  {}", form_text(r.winding, c.awg)) << '\n'
-      << coil_rows(c, "  ") << coil_notes(r.figures.flags, "  ");
+      << coil_rows(c, "  ") << coil_notes(c.coil.flags, "  ");
 }
 
 int wind(const CoilArgs& a, Streams io) {
@@ -97,7 +98,8 @@ int wind(const CoilArgs& a, Streams io) {
   if (const std::string p = winding_problem(choice.winding); !p.empty()) {
     throw UsageError("coil: " + p);
   }
-  const coil::Solved<coil::CoilReport> wound = coil::wind(choice.winding, a.l_uh, a.f_mhz);
+  const coil::Solved<coil::ApparentCoil> wound =
+      coil::wind_apparent(choice.winding, a.l_uh, a.f_mhz);
   if (!wound) {
     throw UsageError("coil: " + coil_fault_words(wound.fault()) + " (" + fig(a.l_uh) + " uH; " +
                      winding_dimensions(choice.winding) + ")");

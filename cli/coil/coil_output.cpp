@@ -6,31 +6,44 @@
 namespace pilnet::cli {
 namespace {
 
-constexpr Table<CoilAsked, 15> kCoil{{
+// A coil's figures and the flags written with them.
+struct FiguresOf {
+  const coil::ApparentFigures* f;
+  const coil::Flags* flags;
+};
+
+constexpr Table<FiguresOf, 11> kFigures{{
+    {"length_mm", "mm", "Winding length", [](const FiguresOf& c) { return Value(c.f->length_mm); }},
+    {"wire_length_m", "m", "Wire length", [](const FiguresOf& c) { return Value(c.f->wire_m); }},
+    {"length_over_diameter", "", "Length over diameter",
+     [](const FiguresOf& c) { return Value(c.f->length_over_diameter); }},
+    {"l_apparent_uh", "uH", "Inductance at F",
+     [](const FiguresOf& c) { return Value(c.f->l_apparent_uh); }},
+    {"r_apparent_ohm", "ohms", "Resistance at F",
+     [](const FiguresOf& c) { return Value(c.f->r_apparent_ohm); }},
+    {"q", "", "Q at F", [](const FiguresOf& c) { return Value(c.f->q); }},
+    {"srf_mhz", "MHz", "Self-resonance", [](const FiguresOf& c) { return Value(c.f->srf_mhz); }},
+    {"l_low_frequency_uh", "uH", "Low-frequency inductance",
+     [](const FiguresOf& c) { return Value(c.f->l_low_frequency_uh); }},
+    {"r_dc_ohm", "ohms", "DC resistance", [](const FiguresOf& c) { return Value(c.f->r_dc_ohm); }},
+    {"c_self_pf", "pF", "Lumped self-capacitance",
+     [](const FiguresOf& c) { return Value(c.f->c_self_pf); }},
+    {"flags", "", "Flags", [](const FiguresOf& c) { return coil_flag_keys(*c.flags); }},
+}};
+
+constexpr Table<CoilAsked, 5> kCoilHead{{
     {"l_uh", "uH", "Inductance", [](const CoilAsked& c) { return Value(c.coil.coil.l_uh); }},
     {"f_mhz", "MHz", "Frequency", [](const CoilAsked& c) { return Value(c.coil.coil.f_mhz); }},
-    {"turns", "", "Turns", [](const CoilAsked& c) { return Value(c.coil.coil.turns.turns); }},
+    {"turns", "", "Turns", [](const CoilAsked& c) { return Value(c.coil.coil.turns); }},
     {"turns_quarter", "", "Turns to the quarter",
-     [](const CoilAsked& c) { return Value(c.coil.coil.turns.turns_quarter); }},
-    {"l_quarter_uh", "uH", "L at the quarter turn",
-     [](const CoilAsked& c) { return Value(c.coil.coil.turns.l_uh_quarter); }},
-    {"length_mm", "mm", "Winding length",
-     [](const CoilAsked& c) { return Value(c.coil.coil.figures.length_mm); }},
-    {"wire_length_m", "m", "Wire length",
-     [](const CoilAsked& c) { return Value(c.coil.coil.figures.wire_m); }},
-    {"length_over_diameter", "", "Length over diameter",
-     [](const CoilAsked& c) { return Value(c.coil.coil.figures.length_over_diameter); }},
-    {"r_ac_ohm", "ohms", "Resistance at F",
-     [](const CoilAsked& c) { return Value(c.coil.coil.figures.r_ac_ohm); }},
-    {"q", "", "Q at F", [](const CoilAsked& c) { return Value(c.coil.coil.figures.q); }},
-    {"c_self_pf", "pF", "Self-capacitance",
-     [](const CoilAsked& c) { return Value(c.coil.coil.figures.c_self_pf); }},
-    {"srf_mhz", "MHz", "Self-resonance",
-     [](const CoilAsked& c) { return Value(c.coil.coil.figures.srf_mhz); }},
-    {"current_a", "A", "Current", [](const CoilAsked& c) { return Value(c.coil.current_a); }},
-    {"loss_w", "W", "Loss", [](const CoilAsked& c) { return Value(c.coil.loss_w); }},
-    {"flags", "", "Flags",
-     [](const CoilAsked& c) { return coil_flag_keys(c.coil.coil.figures.flags); }},
+     [](const CoilAsked& c) { return Value(c.coil.coil.turns_quarter); }},
+    {"l_quarter_uh", "uH", "L at F at the quarter turn",
+     [](const CoilAsked& c) { return Value(c.coil.coil.quarter.l_apparent_uh); }},
+}};
+
+constexpr Table<analysis::LoadedCoil, 2> kLoss{{
+    {"current_a", "A", "Current", [](const analysis::LoadedCoil& c) { return Value(c.current_a); }},
+    {"loss_w", "W", "Loss", [](const analysis::LoadedCoil& c) { return Value(c.loss_w); }},
 }};
 
 struct WindingAsked {
@@ -45,10 +58,28 @@ constexpr Table<WindingAsked, 4> kWinding{{
     {"pitch_mm", "mm", "pitch", [](const WindingAsked& w) { return Value(w.w.pitch_mm); }},
 }};
 
+void append(Node& to, Node&& from) {
+  for (Member& m : from.fields) to.fields.push_back(std::move(m));
+}
+
 }  // namespace
 
+std::vector<Member> figure_fields(const coil::ApparentFigures& f, const coil::Flags& flags) {
+  const FiguresOf of{&f, &flags};
+  return record(kFigures, &of).fields;
+}
+
 Node coil_node(const CoilAsked* c) {
-  return record(kCoil, c);
+  Node n = record(kCoilHead, c);
+  if (c == nullptr) {
+    append(n, record(kFigures, static_cast<const FiguresOf*>(nullptr)));
+  } else {
+    for (Member& m : figure_fields(c->coil.coil.figures, c->coil.flags)) {
+      n.fields.push_back(std::move(m));
+    }
+  }
+  append(n, record(kLoss, c ? &c->coil : nullptr));
+  return n;
 }
 
 Node winding_node(const coil::Winding* w, std::optional<int> awg) {
@@ -69,20 +100,25 @@ std::string form_text(const coil::Winding& w, std::optional<int> awg) {
                      gauge, fig(w.pitch_mm));
 }
 
+std::string figure_rows(const coil::ApparentFigures& f, std::string_view indent) {
+  return line("{}Winding length     {} mm, {} times the diameter", indent, fig(f.length_mm),
+              fig(f.length_over_diameter)) +
+         line("{}Wire length        {} m", indent, fig(f.wire_m)) +
+         line("{}Inductance at F    {} uH apparent, {} uH at low frequency", indent,
+              fig(f.l_apparent_uh), fig(f.l_low_frequency_uh)) +
+         line("{}Resistance at F    {} ohms apparent, {} ohms to DC", indent, fig(f.r_apparent_ohm),
+              fig(f.r_dc_ohm)) +
+         line("{}Q at F             {}", indent, fig(f.q)) +
+         line("{}Self-resonance     {} MHz; lumped C {} pF across L", indent, fig(f.srf_mhz),
+              fig(f.c_self_pf));
+}
+
 std::string coil_rows(const CoilAsked& c, std::string_view indent) {
-  const coil::CoilReport& r = c.coil.coil;
-  const coil::CoilFigures& f = r.figures;
+  const coil::ApparentCoil& r = c.coil.coil;
   std::string text =
-      line("{}Turns              {:.2f}, or {} to the quarter turn: {} uH", indent,
-           Fig(r.turns.turns), Fig(r.turns.turns_quarter), fig(r.turns.l_uh_quarter)) +
-      line("{}Winding length     {} mm, {} times the diameter", indent, fig(f.length_mm),
-           fig(f.length_over_diameter)) +
-      line("{}Wire length        {} m", indent, fig(f.wire_m)) +
-      line("{}Resistance at F    {} ohms, proximity factor {}", indent, fig(f.r_ac_ohm),
-           fig(f.proximity)) +
-      line("{}Q at F             {}", indent, fig(f.q)) +
-      line("{}Self-capacitance   {} pF, self-resonance {} MHz", indent, fig(f.c_self_pf),
-           fig(f.srf_mhz));
+      line("{}Turns              {:.2f}, or {} to the quarter turn: {} uH at F", indent,
+           Fig(r.turns), Fig(r.turns_quarter), fig(r.quarter.l_apparent_uh)) +
+      figure_rows(r.figures, indent);
   if (c.coil.current_a) {
     text += line("{}Loss               {} W at {} A rms", indent, fig(c.coil.loss_w),
                  fig(*c.coil.current_a));

@@ -133,6 +133,14 @@ Node design_node(const DesignReport& r) {
     };
     add_field(windings, "l1", coil(w.l1, r.coils.l1));
     add_field(windings, "l2", coil(w.l2, r.coils.l2));
+    Node untrusted;
+    untrusted.kind = Node::Kind::List;
+    for (const int n : w.harmonics_untrusted) {
+      Node harmonic;
+      harmonic.value = Value(n);
+      untrusted.items.push_back(std::move(harmonic));
+    }
+    add_field(windings, "harmonics_untrusted", std::move(untrusted));
     add_field(d, "windings", std::move(windings));
     add_field(d, "network_wound", network_node(w.network));
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/design_point.hpp"
 #include "analysis/impedance.hpp"
@@ -28,13 +29,22 @@ void write_screen(std::ostream& out, const DesignReport& r) {
   if (!r.at.explanation.empty()) out << "  " << r.at.explanation << '\n';
 }
 
+// The harmonics' attenuation; those `untrusted` marked, a wound coil resonating
+// beside them.
 void write_harmonics(std::ostream& out, const analysis::NetworkAnalysis& a,
-                     const std::optional<MeasuredAtF>& measured) {
+                     const std::optional<MeasuredAtF>& measured,
+                     const std::vector<int>& untrusted = {}) {
   out << "\n  Harmonic attenuation at the load, dB below the carrier\n"
       << "  harmonic   for equal anode voltage   for equal anode current\n";
+  const auto marked = [&](int n) {
+    return std::find(untrusted.begin(), untrusted.end(), n) != untrusted.end();
+  };
   for (const analysis::HarmonicAttenuation& h : a.harmonics) {
-    out << line("  {:5d}      {:>14.1f}            {:>14.1f}", h.n, Fig(h.equal_voltage_db),
-                Fig(h.equal_current_db));
+    out << line("  {:5d}      {:>14.1f}            {:>14.1f}  {}", h.n, Fig(h.equal_voltage_db),
+                Fig(h.equal_current_db), marked(h.n) ? "!" : "");
+  }
+  if (!untrusted.empty()) {
+    out << "  ! a wound coil resonates within 10 % of it: not to be trusted\n";
   }
   if (a.harmonics_left_out.empty() || !measured) return;
   std::string left_out;
@@ -71,7 +81,8 @@ void write_bandwidth(std::ostream& out, const DesignState& s, const analysis::Ne
 // coils' losses are taken.
 void write_network(std::ostream& out, const DesignState& s, const analysis::NetworkAnalysis& a,
                    std::string_view built, std::string_view losses,
-                   const std::optional<MeasuredAtF>& measured) {
+                   const std::optional<MeasuredAtF>& measured,
+                   const std::vector<int>& untrusted = {}) {
   const analysis::Stresses& st = a.power;
   out << line("\nThe network built with {}, {} W in the load", built, fig(analysis::value_of(s.P)));
   if (measured) out << line("into the load measured in {}", echoed(measured->file));
@@ -93,7 +104,7 @@ void write_network(std::ostream& out, const DesignState& s, const analysis::Netw
       << line("\n  Loaded Q (R1/XC1)    {}", fig(a.q_loaded))
       << line("  Q by stored energy   {}  (kvar of L1 and L2 over input power)",
               fig(a.q_stored_energy));
-  write_harmonics(out, a, measured);
+  write_harmonics(out, a, measured, untrusted);
   write_bandwidth(out, s, a, measured);
 }
 
@@ -110,7 +121,7 @@ void write_winding(std::ostream& out, std::string_view name, double l_uh,
   out << line("  {} {} uH on a {}", name, fig(l_uh), form_text(c->coil.winding, asked.awg))
       << coil_rows(asked, "    ")
       << line("    With QI instead    {} W at {} A rms", fig(with_qi.loss_w), fig(with_qi.i_rms))
-      << coil_notes(c->coil.figures.flags, "    ");
+      << coil_notes(c->flags, "    ");
 }
 
 void write_windings(std::ostream& out, const DesignReport& r, const analysis::DesignWindings& w) {
@@ -128,10 +139,10 @@ void write_windings(std::ostream& out, const DesignReport& r, const analysis::De
     out << "\nThe network with the wound coils cannot be solved at F.\n";
     return;
   }
-  const std::string losses = w.l1 && w.l2 ? "each coil with its winding's resistance"
-                             : w.l1       ? "L1 with its winding's resistance, L2 with X/QI"
-                                          : "L1 with X/QI, L2 with its winding's resistance";
-  write_network(out, s, *w.network, "the wound coils", losses, r.measured);
+  const std::string losses = w.l1 && w.l2 ? "each coil with its apparent resistance"
+                             : w.l1       ? "L1 with its apparent resistance, L2 with X/QI"
+                                          : "L1 with X/QI, L2 with its apparent resistance";
+  write_network(out, s, *w.network, "the wound coils", losses, r.measured, w.harmonics_untrusted);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The options that wind the network's coils, alike for design and parts:
-// --l1-coil and --l2-coil, each D:WIRE[:SPACING] (winding_inputs.hpp), and
-// the usage error of a coil that cannot be wound for its inductance.
+// The options that wind the network's coils, alike for design, parts and fit:
+// --l1-coil and --l2-coil, each D:WIRE[:SPACING] (winding_inputs.hpp) or,
+// where the command takes a coil in two sections, two of them joined by
+// "+", and the usage error of a coil that cannot be wound for its inductance.
 #pragma once
 
 #include <optional>
@@ -16,14 +17,21 @@ namespace pilnet::cli {
 
 struct CoilChoices {
   std::optional<WindingChoice> l1, l2;  // none for a coil not given
+  // The second section, at the cold end, of a coil given in two.
+  std::optional<WindingChoice> l1_cold, l2_cold;
 };
+
+// Whether a command winds a coil in two sections: the build sheet does, for
+// its band switch; a design at one F, and a fit, take one.
+enum class CoilSections { One, OneOrTwo };
 
 class CoilOptions {
  public:
   // Adds --l1-coil and --l2-coil to the command; l1_use ends the help of
   // --l1-coil with what the command does with the coil. The object must
   // outlive the parse and stay where it is.
-  CoilOptions(CommandLine& command, const std::string& l1_use);
+  CoilOptions(CommandLine& command, const std::string& l1_use,
+              CoilSections sections = CoilSections::One);
   CoilOptions(const CoilOptions&) = delete;
   CoilOptions& operator=(const CoilOptions&) = delete;
 

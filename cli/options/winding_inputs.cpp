@@ -98,6 +98,16 @@ std::string winding_word_problem(const std::string& text) {
   return {};
 }
 
+SectionWords section_words(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '+') continue;
+    // A sign: at the start of the word or of a field, or an exponent's.
+    if (i == 0 || text[i - 1] == ':' || text[i - 1] == 'e' || text[i - 1] == 'E') continue;
+    return {text.substr(0, i), text.substr(i + 1)};
+  }
+  return {text, std::nullopt};
+}
+
 WindingChoice winding_word(const std::string& text) {
   const auto parsed = parse(text);
   if (const auto* c = std::get_if<WindingChoice>(&parsed)) return *c;

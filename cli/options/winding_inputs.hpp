@@ -45,4 +45,13 @@ std::string winding_word_problem(const std::string& text);
 // The winding of a text winding_word_problem accepted.
 WindingChoice winding_word(const std::string& text);
 
+// A coil in two sections in series, hot end first: two winding words joined
+// by "+", "8:6.35mm:2+75:2.6mm:2". The "+" of a sign (+75, 1e+2) joins
+// nothing.
+struct SectionWords {
+  std::string hot;
+  std::optional<std::string> cold;  // none for a word of one winding
+};
+SectionWords section_words(const std::string& text);
+
 }  // namespace pilnet::cli

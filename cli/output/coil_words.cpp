@@ -6,6 +6,7 @@
 
 #include "cli/parse/number_argument.hpp"
 #include "coil/winding.hpp"
+#include "coil/wound_coil.hpp"
 
 namespace pilnet::cli {
 
@@ -19,9 +20,13 @@ const CoilFlagText& coil_flag_text(coil::Flag flag) {
 std::string coil_fault_words(coil::Fault fault) {
   for (const CoilFaultText& t : kCoilFaultTexts) {
     if (t.fault != fault) continue;
-    if (!t.turn_range) return std::string(t.words);
-    return fmt::format(fmt::runtime(t.words),
-                       short_decimal(coil::kMinTurns) + " to " + short_decimal(coil::kMaxTurns));
+    if (!t.filled) return std::string(t.words);
+    const std::string limit =
+        fault == coil::Fault::BeyondFieldModel ? short_decimal(coil::kMaxFieldTurns)
+        : fault == coil::Fault::WireThinBeyondFieldModel
+            ? short_decimal(coil::kMaxDiameterOverWire)
+            : short_decimal(coil::kMinTurns) + " to " + short_decimal(coil::kMaxTurns);
+    return fmt::format(fmt::runtime(t.words), limit);
   }
   throw std::logic_error("a coil fault without its words");
 }

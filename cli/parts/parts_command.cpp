@@ -15,6 +15,8 @@
 #include "cli/options/load_file.hpp"
 #include "cli/options/output_format.hpp"
 #include "cli/options/plot_option.hpp"
+#include "cli/output/coil_words.hpp"
+#include "cli/output/report_text.hpp"
 #include "cli/parse/echoed_word.hpp"
 #include "cli/parse/number_argument.hpp"
 #include "cli/parse/option_checks.hpp"
@@ -38,7 +40,8 @@ struct PartsArgs {
         bands(line),
         circle(line, kDefaults.swr, kDefaults.steps),
         coils(line,
-              "for the largest L1 of the bands, tap it for each, and take each tap's own loss"),
+              "for the largest L1 of the bands, tap it for each, and take each tap's own loss",
+              CoilSections::OneOrTwo),
         load_file(line,
                   "at each band's edges and centre the one load it holds there, in place of R3 and "
                   "the circle, and at each harmonic its load there where it reaches (a harmonic "
@@ -109,8 +112,15 @@ struct PartsArgs {
     o.conduction_deg = conduction;
     o.limit_dbc = limit_dbc;
     const CoilChoices& wound = coils.choices();
-    if (wound.l1) o.l1_coil = wound.l1->winding;
-    if (wound.l2) o.l2_coil = wound.l2->winding;
+    const auto sheet_winding = [](const std::optional<WindingChoice>& hot,
+                                  const std::optional<WindingChoice>& cold) {
+      std::optional<analysis::SheetWinding> w;
+      if (hot) w = analysis::SheetWinding{hot->winding, std::nullopt};
+      if (w && cold) w->cold = cold->winding;
+      return w;
+    };
+    o.l1_coil = sheet_winding(wound.l1, wound.l1_cold);
+    o.l2_coil = sheet_winding(wound.l2, wound.l2_cold);
     return o;
   }
 
@@ -129,15 +139,43 @@ struct PartsArgs {
   double limit_dbc = kDefaults.limit_dbc;
 };
 
-// The usage error of a coil no turns can wind for the largest inductance of
-// the bands.
-void throw_if_unwound(const analysis::BuildSheet& sheet) {
+// "60 to 10 m": the bands a section of a coil in two may serve.
+std::string bands_served(bool hot) {
+  std::vector<std::string_view> names;
+  for (const analysis::Band& b : analysis::all_bands()) {
+    const analysis::SectionFor use = analysis::section_for(b);
+    if (use == analysis::SectionFor::Either || (use == analysis::SectionFor::Hot) == hot) {
+      names.push_back(b.name);
+    }
+  }
+  return std::string(names.front()) + " to " + std::string(names.back()) + " m";
+}
+
+// The usage error of a coil that cannot be wound for the bands: a section no
+// turns can wind for its band's inductance, or one no band chosen is left for.
+void throw_if_unwound(const PartsReport& r) {
+  const analysis::BuildSheet& sheet = r.sheet;
   const auto check = [](analysis::DesignCoil which, const std::optional<analysis::TappedCoil>& c,
-                        const std::optional<coil::Winding>& w) {
-    if (c && !c->whole) throw unwindable_coil(which, c->whole.fault(), c->l_uh, *w);
+                        const std::optional<WindingChoice>& hot,
+                        const std::optional<WindingChoice>& cold) {
+    if (!c || !c->unwound) return;
+    const analysis::UnwoundSection& u = *c->unwound;
+    const std::string name = which == analysis::DesignCoil::L1 ? "L1" : "L2";
+    const std::string option = which == analysis::DesignCoil::L1 ? "--l1-coil: " : "--l2-coil: ";
+    const std::string section = !cold            ? ""
+                                : u.section == 0 ? "the first section: "
+                                                 : "the second section: ";
+    if (!u.band) {
+      throw UsageError(option + section + "it serves " + bands_served(u.section == 0) +
+                       ", and no band chosen is left for it: wind " + name + " in one section");
+    }
+    const coil::Winding& w = (u.section == 0 ? hot : cold)->winding;
+    throw UsageError(option + section + coil_fault_words(u.fault) + " (" + name + " " +
+                     fig(u.l_uh) + " uH on " + std::string(u.band->name) + " m; " +
+                     winding_dimensions(w) + ")");
   };
-  check(analysis::DesignCoil::L1, sheet.coils.l1, sheet.options.l1_coil);
-  check(analysis::DesignCoil::L2, sheet.coils.l2, sheet.options.l2_coil);
+  check(analysis::DesignCoil::L1, sheet.coils.l1, r.coils.l1, r.coils.l1_cold);
+  check(analysis::DesignCoil::L2, sheet.coils.l2, r.coils.l2, r.coils.l2_cold);
 }
 
 // The bands a measured load must cover, from edge to edge: the first it does
@@ -164,7 +202,7 @@ int parts(const PartsArgs& a, Streams io) {
       analysis::build_sheet(a.inputs.inputs(), bands, a.options(measured ? &*measured : nullptr)),
       a.coils.choices(), a.load_file.path()};
   const analysis::BuildSheet& sheet = r.sheet;
-  throw_if_unwound(sheet);
+  throw_if_unwound(r);
   std::vector<BandDesignOf> designs;
   for (const analysis::BuildBand& b : sheet.bands) designs.push_back({b.band.name, &b.at.design});
   require_network(designs);

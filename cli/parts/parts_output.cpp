@@ -121,8 +121,15 @@ Node inputs_of(const PartsReport& r) {
   const auto asked = [](const std::optional<WindingChoice>& c) {
     return winding_node(c ? &c->winding : nullptr, c ? c->awg : std::nullopt);
   };
-  add_field(inputs, "l1_coil", asked(r.coils.l1));
-  add_field(inputs, "l2_coil", asked(r.coils.l2));
+  // A coil in two sections: the hot end's winding, and the cold end's in it.
+  const auto coil = [&](const std::optional<WindingChoice>& hot,
+                        const std::optional<WindingChoice>& cold) {
+    Node n = asked(hot);
+    if (hot) add_field(n, "cold_section", cold ? asked(cold) : asked(std::nullopt));
+    return n;
+  };
+  add_field(inputs, "l1_coil", coil(r.coils.l1, r.coils.l1_cold));
+  add_field(inputs, "l2_coil", coil(r.coils.l2, r.coils.l2_cold));
   return inputs;
 }
 

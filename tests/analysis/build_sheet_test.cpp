@@ -9,13 +9,13 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <string_view>
 
 #include "analysis/theta_for_tune.hpp"
 #include "tests/analysis/ladder_by_hand.hpp"
 #include "tests/analysis/reference_ladder.hpp"
-#include "tests/coil/tap_reckoning.hpp"
 
 namespace pilnet::analysis {
 namespace {
@@ -63,8 +63,8 @@ BuildOptions worked_example() {
 // wire spaced a diameter, L2 on 50 mm of 3 mm wire at 1.5 diameters.
 BuildOptions wound_example() {
   BuildOptions o = worked_example();
-  o.l1_coil = coil::Winding{75, 2.6, 5.2};
-  o.l2_coil = coil::Winding{50, 3, 4.5};
+  o.l1_coil = SheetWinding{{75, 2.6, 5.2}, std::nullopt};
+  o.l2_coil = SheetWinding{{50, 3, 4.5}, std::nullopt};
   return o;
 }
 
@@ -112,20 +112,41 @@ struct Matched {
   const BuildLoad* load;
 };
 
-// A band's coils' resistances at f where they are wound: each tap's by the
-// tests' reckoning of its shorted turns, from each section's own resistance
-// at f; none for a coil that keeps X/QI.
+// A band's coils' resistances at f where they are wound, by the tests' own
+// law: each tapped coil's apparent resistance from the coil layer at the
+// frequencies the sheet names for the band (its edges and centre, and with a
+// conduction angle the centre's harmonics 2 to 5), between two of them a
+// power law through both, beyond the last sqrt(f) from it; none for a coil
+// that keeps X/QI.
 struct Resistances {
   std::optional<double> l1, l2;
 };
 
+double by_law(const coil::WoundCoil& c, const coil::TapPoint& tap, const BuildBand& b,
+              bool harmonics, double f) {
+  std::vector<double> at{b.edges[kLow].f_mhz, b.centre_mhz, b.edges[kHigh].f_mhz};
+  if (harmonics) {
+    for (int n = 2; n <= 5; ++n) at.push_back(n * b.centre_mhz);
+  }
+  const auto r = [&](double x) { return c.apparent(x, tap).r_ohm; };
+  if (f <= at.front()) return r(at.front()) * std::sqrt(f / at.front());
+  if (f >= at.back()) return r(at.back()) * std::sqrt(f / at.back());
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    if (f > at[i]) continue;
+    const double k = std::log(r(at[i]) / r(at[i - 1])) / std::log(at[i] / at[i - 1]);
+    return r(at[i - 1]) * std::pow(f / at[i - 1], k);
+  }
+  return NAN;
+}
+
 Resistances tap_resistances(const BuildSheet& sheet, const BuildBand& b, double f) {
-  const auto one = [&](const std::optional<coil::Winding>& w, const std::optional<TappedCoil>& c,
+  const bool harmonics = sheet.options.conduction_deg.has_value();
+  const auto one = [&](const std::optional<SheetWinding>& w, const std::optional<TappedCoil>& c,
                        const std::optional<BandTap>& t) -> std::optional<double> {
     if (!w) return std::nullopt;
-    EXPECT_TRUE(c && c->whole && t);
-    if (!c || !c->whole || !t) return std::nullopt;
-    return test::tap_resistance(*w, c->whole->turns.turns, t->tap.turns, f);
+    EXPECT_TRUE(c && c->coil && t);
+    if (!c || !c->coil || !t) return std::nullopt;
+    return by_law(*c->coil, t->tap.at, b, harmonics, f);
   };
   return {one(sheet.options.l1_coil, sheet.coils.l1, b.l1_tap),
           one(sheet.options.l2_coil, sheet.coils.l2, b.l2_tap)};
@@ -698,6 +719,9 @@ TEST(BuildSheet, HarmonicsAreThePulsesLessTheNetworksAttenuationAtEveryLoad) {
       int unmatched = 0;
       std::array<double, 4> worst{-INFINITY, -INFINITY, -INFINITY, -INFINITY};
       std::array<const BuildLoad*, 4> worst_at{};
+      // The coils' resistances depend on the frequency alone: one field
+      // solve for each, not one for each load.
+      std::map<double, Resistances> resistances;
       for (const Matched& l : matched_loads(sheet, b, &unmatched)) {
         ASSERT_TRUE(l.load->harmonics);
         Network n = b.network;
@@ -705,7 +729,11 @@ TEST(BuildSheet, HarmonicsAreThePulsesLessTheNetworksAttenuationAtEveryLoad) {
         n.c2_pf = l.m.c2_pf;
         n.load = l.z;
         const auto transfer = [&](double f) {
-          const Resistances r = tap_resistances(sheet, b, f);
+          auto r_at = resistances.find(f);
+          if (r_at == resistances.end()) {
+            r_at = resistances.emplace(f, tap_resistances(sheet, b, f)).first;
+          }
+          const Resistances& r = r_at->second;
           n.r_l1 = r.l1;
           n.r_l2 = r.l2;
           const Expected e = work_back(n, f);

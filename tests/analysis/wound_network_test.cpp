@@ -1,6 +1,7 @@
 // The network built with wound coils against the tests' own ladder, each
-// wound coil's resistance at every frequency taken from the coil layer at
-// that frequency: at F, at the harmonics and at the 2:1 band's edges.
+// wound coil's resistance at every frequency its apparent resistance from the
+// coil layer at that frequency: at F, at the harmonics and at the 2:1 band's
+// edges.
 #include "analysis/wound_network.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 
 #include "analysis/design_point.hpp"
 #include "analysis/network_analysis.hpp"
-#include "coil/resistance.hpp"
 #include "model/design_inputs.hpp"
 #include "tests/analysis/reference_ladder.hpp"
 
@@ -53,12 +53,12 @@ std::optional<Wound> wound(const Case& c) {
   for (const auto& [asked, which, into] : {std::tuple{&c.l1, DesignCoil::L1, &coils.l1},
                                            std::tuple{&c.l2, DesignCoil::L2, &coils.l2}}) {
     if (!*asked) continue;
-    const coil::Solved<coil::CoilReport> r = wind_design_coil(s, which, **asked);
+    const coil::Solved<DesignWinding> r = wind_design_coil(s, which, **asked);
     EXPECT_TRUE(r) << "coil " << static_cast<int>(which);
     if (!r) return std::nullopt;
-    *into = *r;
+    into->emplace(*r);
   }
-  const auto a = analyse_network(s, wound_network_of(s, coils));
+  const auto a = analyse_wound(s, coils);
   EXPECT_TRUE(a);
   if (!a) return std::nullopt;
   return Wound{s, coils, *a};
@@ -75,9 +75,9 @@ test::Ladder ladder_at(const Wound& w, double f) {
                  value_of(s.L2),
                  value_of(s.QI),
                  value_of(s.R3)};
-  auto r = [f](const std::optional<coil::CoilReport>& c) -> std::optional<long double> {
+  auto r = [f](const std::optional<DesignWinding>& c) -> std::optional<long double> {
     if (!c) return std::nullopt;
-    return coil::ac_resistance(c->winding, c->turns.turns, f).ohm;
+    return c->coil.coil.apparent(f).r_ohm;
   };
   l.r_l1 = r(w.coils.l1);
   l.r_l2 = r(w.coils.l2);
@@ -92,9 +92,9 @@ TEST(WoundNetwork, EachCoilIsWoundForItsOwnInductanceAtF) {
     const Wound& w = *wound_case;
     for (const auto& [coil, l] : {std::pair{w.coils.l1, w.s.L1}, std::pair{w.coils.l2, w.s.L2}}) {
       if (!coil) continue;
-      EXPECT_EQ(coil->l_uh, value_of(l));
-      EXPECT_EQ(coil->f_mhz, value_of(w.s.F));
-      EXPECT_NEAR(coil->figures.l_uh / value_of(l), 1, 1e-9);
+      EXPECT_EQ(coil->coil.l_uh, value_of(l));
+      EXPECT_EQ(coil->coil.f_mhz, value_of(w.s.F));
+      EXPECT_NEAR(coil->coil.figures.l_apparent_uh / value_of(l), 1, 1e-9);
     }
   }
 }

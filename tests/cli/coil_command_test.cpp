@@ -1,5 +1,6 @@
 // `coil`: a wound coil's figures as text and JSON, its wire and pitch each way
-// they are given, its flags, and its usage errors.
+// they are given, its resistance never below the wire's, and its usage
+// errors.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -37,8 +38,17 @@ TEST(CoilCommand, EveryUsageErrorIsOneLineNamingItsCause) {
       {joined(kL1, {"--wire", "2", "--pitch", "1.9"}), "pitch 1.9 mm"},
       {joined(kL1, {"--wire", "75"}), "no room inside the winding"},
       {{"coil", "1e6", "3.5", "--diameter", "75", "--wire", "2.6"},
-       "coil: no number of turns from 0.25 to 10000 winds the inductance on this form (1e+06 uH"},
-      {{"coil", "1e-9", "3.5", "--diameter", "75", "--wire", "2.6"}, "no number of turns"},
+       "coil: the inductance needs more than 120 turns a section, beyond the coil's field model: "
+       "take a larger form or a closer pitch (1e+06 uH; D 75 mm"},
+      {{"coil", "100", "0.05", "--diameter", "20", "--awg", "30"}, "more than 120 turns"},
+      {{"coil", "3.94", "3.5", "--diameter", "5", "--wire", "1e-30"},
+       "coil: the form is more than 20000 times the wire's diameter, beyond the coil's field "
+       "model"},
+      {{"coil", "1e-9", "3.5", "--diameter", "75", "--wire", "2.6"},
+       "coil: no number of turns from 0.25 to 10000 winds the inductance on this form (1e-09 uH"},
+      // A quarter turn of a metre's form already resonates below 300 MHz.
+      {{"coil", "1", "300", "--diameter", "1000", "--wire", "2"},
+       "coil: no winding on this form gives the inductance below its self-resonance at F (1 uH"},
       {{"coil", "0", "3.5", "--diameter", "75", "--wire", "2.6"}, "L_UH: '0' is not above 0"},
       {{"coil", "-1", "3.5", "--diameter", "75", "--wire", "2.6"}, "L_UH: '-1'"},
       {{"coil", "abc", "3.5", "--diameter", "75", "--wire", "2.6"}, "L_UH: 'abc' is not a number"},
@@ -93,27 +103,68 @@ TEST(CoilCommand, TheWireAndThePitchEachWayTheyAreGiven) {
   }
 }
 
-TEST(CoilCommand, TheWorkedExampleAgreesWithWheelerAndNamesItsLoss) {
+TEST(CoilCommand, TheWorkedExampleGivesLAtFAgreesWithWheelerAndNamesItsLoss) {
+  const ordered_json j = json_of(joined(kL1, {"--wire", "2.6", "--current", "2.3"}));
+  // Wound so that the apparent inductance at F is the one asked for.
+  EXPECT_NEAR(j["l_apparent_uh"].get<double>() / 32.15, 1, 1e-9);
   // Wheeler's formula for a single-layer coil, L = D^2 N^2 / (18 D + 40 l) uH
   // with D and l in inches (Proc. IRE 16, 1928, p. 1398), within 1 % for
-  // 0.4 < l/D < 3: here l/D is about 2.5.
-  const ordered_json j = json_of(joined(kL1, {"--wire", "2.6", "--current", "2.3"}));
+  // 0.4 < l/D < 3 of the inductance at low frequency: here l/D is about 2.5.
   const double n = j["turns"], l_in = j["length_mm"].get<double>() / 25.4, d_in = 75 / 25.4;
   EXPECT_NEAR(j["length_mm"].get<double>(), n * 5.2, 1e-9);
-  EXPECT_NEAR(d_in * d_in * n * n / (18 * d_in + 40 * l_in) / 32.15, 1, 0.01);
+  EXPECT_NEAR(d_in * d_in * n * n / (18 * d_in + 40 * l_in) / j["l_low_frequency_uh"].get<double>(),
+              1, 0.01);
+  // Far below its resonance the current crowding to the inside of the
+  // winding takes the inductance a little below the low-frequency figure.
+  EXPECT_LT(j["l_apparent_uh"].get<double>(), j["l_low_frequency_uh"].get<double>());
   // The nearest quarter turn.
   const double quarter = j["turns_quarter"];
   EXPECT_EQ(std::fmod(quarter * 4, 1), 0);
   EXPECT_LE(std::abs(quarter - n), 0.125);
+  EXPECT_EQ(j["l_quarter_uh"].get<double>() > 32.15, quarter > n);
   EXPECT_NEAR(j["length_over_diameter"].get<double>(), n * 5.2 / 75, 1e-12);
   EXPECT_NEAR(j["wire_length_m"].get<double>(), n * std::hypot(std::numbers::pi * 75, 5.2) / 1000,
               1e-12);
   EXPECT_NEAR(j["q"].get<double>(),
-              2 * std::numbers::pi * 3.5 * 32.15 / j["r_ac_ohm"].get<double>(), 1e-9);
-  EXPECT_NEAR(j["srf_mhz"].get<double>(),
-              1e3 / (2 * std::numbers::pi * std::sqrt(32.15 * j["c_self_pf"].get<double>())), 1e-9);
+              2 * std::numbers::pi * 3.5 * 32.15 / j["r_apparent_ohm"].get<double>(), 1e-6);
+  // The lumped self-capacitance resonates the low-frequency inductance at
+  // the self-resonance.
+  EXPECT_NEAR(
+      j["srf_mhz"].get<double>(),
+      1e3 / (2 * std::numbers::pi *
+             std::sqrt(j["l_low_frequency_uh"].get<double>() * j["c_self_pf"].get<double>())),
+      1e-9);
+  EXPECT_GT(j["srf_mhz"].get<double>(), 3.5);
   EXPECT_EQ(j["inputs"]["current_a"], 2.3);
-  EXPECT_NEAR(j["loss_w"].get<double>(), 2.3 * 2.3 * j["r_ac_ohm"].get<double>(), 1e-12);
+  EXPECT_NEAR(j["loss_w"].get<double>(), 2.3 * 2.3 * j["r_apparent_ohm"].get<double>(), 1e-12);
+}
+
+// The resistance is never below the wire's to direct current, rho l / (pi
+// d^2 / 4) with annealed copper's 1.72e-8 ohm m, down to AWG 40 at 1 kHz,
+// where the skin depth is 2 mm and the two nearly meet; and there is a Q
+// below the self-resonance the coil is wound under.
+TEST(CoilCommand, TheResistanceIsNeverBelowTheWiresAndTheQIsBelowTheResonance) {
+  const Words cases[] = {
+      {"coil", "1e4", "0.001", "--diameter", "1000", "--awg", "40"},
+      {"coil", "32.15", "3.5", "--diameter", "75", "--wire", "2.6"},
+      {"coil", "0.5", "28", "--diameter", "150", "--wire", "6.35"},
+      {"coil", "5", "14", "--diameter", "30", "--awg", "22", "--spacing", "1"},
+      {"coil", "0.05", "150", "--diameter", "10", "--awg", "18"},
+  };
+  for (const Words& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const ordered_json j = json_of(args);
+    const double d_m = j["inputs"]["wire_mm"].get<double>() * 1e-3;
+    const double r_dc =
+        1.72e-8 * j["wire_length_m"].get<double>() / (std::numbers::pi * d_m * d_m / 4);
+    EXPECT_NEAR(j["r_dc_ohm"].get<double>() / r_dc, 1, 1e-12);
+    EXPECT_GE(j["r_apparent_ohm"].get<double>(), r_dc);
+    EXPECT_GT(j["srf_mhz"].get<double>(), j["f_mhz"].get<double>());
+    ASSERT_TRUE(j["q"].is_number());
+  }
+  // 166.7 m of AWG 40 is 572 ohms, which the thin-wire skin formula took to 7.9.
+  const ordered_json thin = json_of(cases[0]);
+  EXPECT_NEAR(thin["r_dc_ohm"].get<double>(), 572.4, 0.05);
 }
 
 TEST(CoilCommand, TheTextGivesTheFiguresOfTheJson) {
@@ -126,28 +177,6 @@ TEST(CoilCommand, TheTextGivesTheFiguresOfTheJson) {
         "Turns              " + fmt::format("{:.2f}", j["turns"].get<double>()),
         std::string("Loss               ")}) {
     EXPECT_NE(r.out.find(part), std::string::npos) << part << " not in\n" << r.out;
-  }
-}
-
-TEST(CoilCommand, FlagsAreKeysInJsonAndWordsInText) {
-  const struct {
-    Words args;
-    std::string key, words;
-  } cases[] = {
-      {joined(kL1, {"--wire", "2.6", "--spacing", "20"}), "proximity_outside_table",
-       "pitch over 10 wire diameters"},
-      {{"coil", "100", "0.001", "--diameter", "75", "--awg", "30"},
-       "wire_thin_for_skin_depth",
-       "wire under ten skin depths"},
-      {{"coil", "32.15", "20", "--diameter", "75", "--wire", "2.6"},
-       "above_self_resonance",
-       "F at or above the self-resonance"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
-    const ordered_json flags = json_of(c.args)["flags"];
-    EXPECT_NE(std::find(flags.begin(), flags.end(), c.key), flags.end()) << flags;
-    EXPECT_NE(run(c.args).out.find("Note: " + c.words), std::string::npos);
   }
 }
 

@@ -235,8 +235,8 @@ TEST(CommandContract, EveryLineOfTextFitsIn80Columns) {
       {"parts", "1500", "3000", "600", "175", "88", "999999.9", "--tune", "500-600", "--margin",
        "10", "--conduction", "1e-3"},
       {"coil", "32.15", "3.5", "--diameter", "75", "--awg", "14", "--current", "2.3"},
-      {"coil", "1e38", "1000", "--diameter", "1e38", "--awg", "40", "--spacing", "1e38",
-       "--current", "1e38"},  // every figure in exponent form, and two flags
+      {"coil", "1e-3", "1000", "--diameter", "1", "--awg", "40", "--current",
+       "1e38"},  // the smallest coil, its loss in exponent form
       {"coil", "100", "0.001", "--diameter", "75", "--awg", "30", "--spacing", "20"},
       {"design", "3.5", "400", "2000", "50", "135", "60", "200", "--l1-coil", "75:2.6mm:2",
        "--l2-coil", "60:14awg"},
@@ -244,10 +244,10 @@ TEST(CommandContract, EveryLineOfTextFitsIn80Columns) {
        "--load", "50-1500", "--conduction", "210", "--l1-coil", "75:2.6mm:2", "--l2-coil",
        "50:3mm:1.5"},
       {"parts", "1500", "3000", "600", "175", "88", "999999.9", "--l1-coil", "200:40awg:20",
-       "--l2-coil", "200:2mm:10"},  // the coils' flags, a coil past its self-resonance
+       "--l2-coil", "200:2mm:2"},  // the coils' flags, resonances beside the bands
       {"parts", "0.1", "1", "1e6", "90.001", "0.001", "40", "--l1-coil", "1000:8mm:1", "--l2-coil",
        "10:0.01mm:1"},  // the widest figures
-      {"parts", "400", "2000", "50", "135", "60", "200", "--l1-coil", "2:0.1mm:100", "--only",
+      {"parts", "400", "2000", "50", "135", "60", "200", "--l1-coil", "50:1mm:20", "--only",
        "40,10"},  // turns so far apart that they hardly couple
       {"design", "35", "1500", "3000", "600", "175", "88", "999999.9", "--l1-coil", "200:40awg:20",
        "--l2-coil", "50:2mm:15"},  // every flag

@@ -1,9 +1,11 @@
 // design's --l1-coil and --l2-coil: the windings' keys and figures, alike
-// with `coil`'s, and the network built with the wound coils in the circuit
-// simulator, each wound coil's resistance its value at F times sqrt(f/F).
+// with `coil`'s, a coil resonating beside a harmonic flagged, and the network
+// built with the wound coils in the circuit simulator, each wound coil's
+// resistance its apparent resistance at each frequency analysed.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "coil/wound_coil.hpp"
 #include "tests/cli/run_command.hpp"
 #include "tests/ngspice/ngspice_fixture.hpp"
 
@@ -27,8 +30,8 @@ const Words kDesign{"design", "3.5", "400", "2000", "50", "135", "60", "200"};
 const Words kBoth{"--l1-coil", "75:2.6mm:2", "--l2-coil", "60:14awg"};
 
 // Each network's coil loss is its own resistance at its own current, I^2 R:
-// X/QI in the network of the design, the winding's resistance at F in the
-// network built with it; a coil not wound keeps X/QI in both.
+// X/QI in the network of the design, the winding's apparent resistance at F
+// in the network built with it; a coil not wound keeps X/QI in both.
 TEST(DesignWindings, EachNetworkLosesI2ROfItsOwnCoils) {
   const ordered_json j = json_of(joined(kDesign, {"--l1-coil", "75:2.6mm"}));
   EXPECT_TRUE(j["windings"]["l2"].is_null());  // not given: it keeps QI
@@ -45,7 +48,7 @@ TEST(DesignWindings, EachNetworkLosesI2ROfItsOwnCoils) {
   EXPECT_NEAR(qi_network["l1"]["loss_w"].get<double>(), i2r(qi_network["l1"], x_over_qi("l1_uh")),
               1e-9 * qi_network["l1"]["loss_w"].get<double>());
   EXPECT_NEAR(wound["l1"]["loss_w"].get<double>(),
-              i2r(wound["l1"], j["windings"]["l1"]["r_ac_ohm"].get<double>()),
+              i2r(wound["l1"], j["windings"]["l1"]["r_apparent_ohm"].get<double>()),
               1e-9 * wound["l1"]["loss_w"].get<double>());
   EXPECT_NEAR(wound["l2"]["loss_w"].get<double>(), i2r(wound["l2"], x_over_qi("l2_uh")),
               1e-9 * wound["l2"]["loss_w"].get<double>());
@@ -102,8 +105,11 @@ TEST(DesignWindings, UsageErrorsNameTheOption) {
       {{"--l2-coil", "60:2mm:0.9"}, "--l2-coil: the pitch is less than the wire's diameter"},
       {{"--l2-coil", "2:2mm"}, "no room inside the winding"},
       {{"--l2-coil", "1e5:50mm:1"},
-       "--l2-coil: no number of turns from 0.25 to 10000 winds the inductance on this form (L2 "
+       "--l2-coil: no winding on this form gives the inductance below its self-resonance at F (L2 "
        "3.9381 uH"},
+      {{"--l2-coil", "2:0.1mm:2"}, "--l2-coil: the inductance needs more than 120 turns a section"},
+      {{"--l1-coil", "8:6.35mm:2+75:2.6mm:2"},
+       "--l1-coil: a coil in two sections (A+B) is wound by parts alone"},
       {{"--l1-coil", "75:2mm", "--l1-coil", "75:2mm"}, "--l1-coil is given more than once"},
       {{"--l1-coil"}, "--l1-coil needs a value"},
   };
@@ -125,10 +131,11 @@ TEST(DesignWindings, TheTextNamesBothSetsOfFigures) {
   for (const char* part :
        {"(solved exactly, each coil with the loss resistance X/QI)",
         "The coils wound, each for its inductance at 3.5 MHz", "  L1 32.154 uH on a 75 mm form",
-        "    Turns              35.80, or 35.75 to the quarter turn",
+        "    Turns              35.89, or 36 to the quarter turn: 32.269 uH at F",
+        "    Inductance at F    32.154 uH apparent, 32.245 uH at low frequency",
         "    With QI instead    18.987 W", "  L2 not wound: its loss stays X/QI",
         "The network built with the wound coils, 400 W",
-        "(solved exactly, L1 with its winding's resistance, L2 with X/QI)"}) {
+        "(solved exactly, L1 with its apparent resistance, L2 with X/QI)"}) {
     EXPECT_NE(r.out.find(part), std::string::npos) << part << " not in\n" << r.out;
   }
   const test::Run none =
@@ -141,8 +148,45 @@ TEST(DesignWindings, TheTextNamesBothSetsOfFigures) {
   EXPECT_TRUE(j["network_wound"].is_null());
 }
 
+// A coil whose self-resonance lies within 10 % of F or of a harmonic is
+// flagged, and the wound network's attenuation of that harmonic marked: L1 on
+// a 120 mm form of 3 mm wire at 1.5 diameters resonates at 16.5 MHz, beside
+// the 5th harmonic of 3.5 MHz; on 75 mm of 2.6 mm wire at 20.4 MHz, beside
+// none of them.
+TEST(DesignWindings, ACoilResonatingBesideAHarmonicIsFlaggedAndTheHarmonicMarked) {
+  const struct {
+    const char* winding;
+    bool near;
+  } cases[] = {{"120:3mm:1.5", true}, {"75:2.6mm:2", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.winding);
+    const Words args = joined(kDesign, {"--l1-coil", c.winding});
+    const ordered_json j = json_of(args);
+    const ordered_json& l1 = j["windings"]["l1"];
+    const double srf = l1["srf_mhz"];
+    std::vector<int> near;
+    for (int n = 2; n <= 5; ++n) {
+      if (std::abs(srf - n * 3.5) <= 0.1 * n * 3.5) near.push_back(n);
+    }
+    EXPECT_EQ(!near.empty(), c.near) << srf;
+    EXPECT_EQ(j["windings"]["harmonics_untrusted"], ordered_json(near));
+    const bool flagged = std::find(l1["flags"].begin(), l1["flags"].end(),
+                                   "self_resonance_near_harmonic") != l1["flags"].end();
+    EXPECT_EQ(flagged, c.near);
+    const test::Run text = run(args);
+    EXPECT_EQ(text.out.find("  ! a wound coil resonates within 10 % of it: not to be trusted") !=
+                  std::string::npos,
+              c.near);
+  }
+  const test::Run r = run(joined(kDesign, {"--l1-coil", "120:3mm:1.5"}));
+  EXPECT_NE(r.out.find("      5                47.0                      78.7  !\n"),
+            std::string::npos)
+      << r.out;
+}
+
 // The network as the report gives it, built in ngspice with each wound coil's
-// resistance r sqrt(f / F) and the other's X/QI, analysed at F and its
+// apparent resistance at F and at each harmonic (the coil layer's, of the
+// coil of the report's turns) and the other coil's X/QI, analysed at F and its
 // harmonics 2 to 5.
 class WoundNetworkInNgspice : public test::NgspiceTest {
  protected:
@@ -156,8 +200,17 @@ class WoundNetworkInNgspice : public test::NgspiceTest {
             "R={{max({:.17g}*hertz,1e-12)}}",
             2 * std::numbers::pi * v[std::string(coil) + "_uh"].get<double>() * 1e-6 / qi);
       }
-      return fmt::format("R={{max({:.17g}*sqrt(hertz/{:.17g}),1e-12)}}",
-                         w["r_ac_ohm"].get<double>(), f * 1e6);
+      const ordered_json& asked = j["inputs"][std::string(coil) + "_coil"];
+      const auto wound = coil::WoundCoil::of(
+          {{{asked["diameter_mm"], asked["wire_mm"], asked["pitch_mm"]}, w["turns"]}});
+      EXPECT_TRUE(wound);
+      // Each harmonic's own, between the frequencies analysed.
+      std::string r = fmt::format("{:.17g}", wound->apparent(5 * f).r_ohm);
+      for (int n = 4; n >= 1; --n) {
+        r = fmt::format("hertz < {:.17g} ? {:.17g} : {}", (n + 0.5) * f * 1e6,
+                        wound->apparent(n * f).r_ohm, r);
+      }
+      return "R={" + r + "}";
     };
     return fmt::format(
         "wound network\n"

@@ -1,17 +1,15 @@
-// A coil tapped for every band: each tap gives its band's L by the tests' own
-// reckoning of the shorted turns, the tap inductances stand up against the
-// loop-by-loop sum, and what no tap can give is a defined fault.
+// A coil tapped for every band at low frequency: each tap gives its band's L
+// by the tests' own reckoning of the shorted turns, the tap inductances stand
+// up against the loop-by-loop sum, and what no tap can give is a defined
+// fault.
 #include "coil/taps.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "coil/inductance.hpp"
-#include "coil/resistance.hpp"
 #include "coil/turns.hpp"
 #include "tests/coil/loops.hpp"
 #include "tests/coil/tap_reckoning.hpp"
@@ -20,7 +18,6 @@ namespace pilnet {
 namespace {
 
 using coil::Fault;
-using coil::Flag;
 using coil::Winding;
 
 // L1 of the reference inputs at each band's centre, roughly 1 / f.
@@ -36,7 +33,7 @@ TEST(Taps, EachTapGivesItsBandsInductance) {
   ASSERT_TRUE(whole);
   const double n = whole->turns;
   for (const auto& b : kBands) {
-    const auto t = coil::tap_for(kL1, n, b.l_uh, b.f_mhz);
+    const auto t = coil::tap_for(kL1, n, b.l_uh);
     ASSERT_TRUE(t) << b.f_mhz;
     if (t->shorted_turns == 0) {
       EXPECT_NEAR(coil::inductance_uh(kL1, t->turns) / b.l_uh, 1, 1e-9) << b.f_mhz;
@@ -47,19 +44,10 @@ TEST(Taps, EachTapGivesItsBandsInductance) {
     EXPECT_NEAR(t->shorted_i_ratio, r.m / r.l_b, 1e-9) << b.f_mhz;
     EXPECT_NEAR(t->turns + t->shorted_turns, n, 1e-12) << b.f_mhz;
 
-    // The used section's resistance and the shorted turns' loss, carried by
-    // their current I_b = I_a M / L_b.
-    EXPECT_NEAR(t->r_ac_ohm / test::tap_resistance(kL1, n, t->turns, b.f_mhz), 1, 1e-9) << b.f_mhz;
-    EXPECT_NEAR(t->q, 2 * std::numbers::pi * b.f_mhz * b.l_uh / t->r_ac_ohm, 1e-6 * t->q);
-
     const double q = t->turns_quarter;
     EXPECT_EQ(std::fmod(4 * q, 1), 0) << b.f_mhz;
     EXPECT_LE(std::abs(q - t->turns), 0.125) << b.f_mhz;
     EXPECT_NEAR(t->l_error_pct, (test::reckon(kL1, n, q).l_eff - b.l_uh) / b.l_uh * 100, 1e-9);
-
-    ASSERT_TRUE(t->shorted_srf_mhz);
-    EXPECT_EQ(std::count(t->flags.begin(), t->flags.end(), Flag::ShortedSrfNearHarmonic),
-              coil::near_harmonic(*t->shorted_srf_mhz, b.f_mhz) ? 1 : 0);
   }
 }
 
@@ -81,12 +69,11 @@ TEST(Taps, ShortedTurnsPullTheUsedSectionDownAsTheLoopsDo) {
 
 TEST(Taps, TheWholeCoilHasNoShortedSection) {
   const double n = 14.5;
-  const auto t = coil::tap_for(kL1, n, coil::inductance_uh(kL1, n), 3.5);
+  const auto t = coil::tap_for(kL1, n, coil::inductance_uh(kL1, n));
   ASSERT_TRUE(t);
   EXPECT_EQ(t->turns, n);
   EXPECT_EQ(t->shorted_turns, 0);
   EXPECT_EQ(t->shorted_i_ratio, 0);
-  EXPECT_FALSE(t->shorted_srf_mhz);
   EXPECT_EQ(t->at.l_eff_uh, coil::inductance_uh(kL1, n));
 }
 
@@ -96,19 +83,18 @@ TEST(Taps, ReportWhatNoTapCanGive) {
   const struct {
     const char* what;
     Winding w;
-    double turns, l_uh, f_mhz;
+    double turns, l_uh;
     Fault fault;
   } cases[] = {
-      {"more than the whole coil", kL1, n, whole * 1.001, 3.5, Fault::TapAboveWhole},
-      {"no inductance", kL1, n, 0, 3.5, Fault::NotPositive},
-      {"inductance not a number", kL1, n, nan, 3.5, Fault::NotPositive},
-      {"no frequency", kL1, n, 10, 0, Fault::NotPositive},
-      {"no whole coil", kL1, 0, 10, 3.5, Fault::TurnsOutOfRange},
-      {"whole turns not a number", kL1, nan, 10, 3.5, Fault::TurnsOutOfRange},
-      {"pitch below the wire", {75, 2.6, 1}, n, 10, 3.5, Fault::PitchBelowWire},
+      {"more than the whole coil", kL1, n, whole * 1.001, Fault::TapAboveWhole},
+      {"no inductance", kL1, n, 0, Fault::NotPositive},
+      {"inductance not a number", kL1, n, nan, Fault::NotPositive},
+      {"no whole coil", kL1, 0, 10, Fault::TurnsOutOfRange},
+      {"whole turns not a number", kL1, nan, 10, Fault::TurnsOutOfRange},
+      {"pitch below the wire", {75, 2.6, 1}, n, 10, Fault::PitchBelowWire},
   };
   for (const auto& c : cases) {
-    const auto t = coil::tap_for(c.w, c.turns, c.l_uh, c.f_mhz);
+    const auto t = coil::tap_for(c.w, c.turns, c.l_uh);
     ASSERT_FALSE(t) << c.what;
     EXPECT_EQ(t.fault(), c.fault) << c.what;
   }

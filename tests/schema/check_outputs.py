@@ -39,12 +39,13 @@ DIMENSIONLESS = {"swr", "q", "qi", "turns", "turns_quarter", "count", "steps", "
                  "unmatched", "n", "margin", "awg", "length_over_diameter", "schema",
                  "q_loaded", "q_stored_energy", "q_needed", "max_q", "loads", "q_l1", "q_l2",
                  "residual_rms", "design_rms", "turns_now", "turns_wanted", "turns_change",
-                 "turns_change_quarter"}
+                 "turns_change_quarter", "section"}
 # A ratio's figures are dimensionless, whatever they are the ratio of.
 RATIOS = {"ratio"}
 # The ends of a span, and the like, take the unit of the key they stand under:
-# tune_pf {min, max}, efficiency_percent {centre, worst}.
-SPAN_ENDS = {"min", "max", "centre", "worst"}
+# tune_pf {min, max}, efficiency_percent {centre, worst}, a tap's r_apparent_ohm
+# at its band's {low, centre, high}.
+SPAN_ENDS = {"min", "max", "centre", "worst", "low", "high"}
 # Every input and option a result names, by one key in every command: the
 # seven design inputs first.
 SEVEN = ["f_mhz", "p_w", "v_peak", "r3_ohm", "theta_deg", "beta_deg", "qi"]
