@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "analysis/field_loss.hpp"
@@ -149,17 +150,40 @@ std::optional<TappedCoil> tap_coil(std::span<BuildBand> bands, const std::option
   // The whole coil serves the band its last section was wound for.
   c.band = c.sections.back().band;
   c.l_uh = c.sections.back().l_uh;
-  c.figures = coil::apparent_figures(*c.coil, plan.sections.back().second->centre_mhz);
+  auto figures = std::async(std::launch::async | std::launch::deferred,
+                            [&c, f = plan.sections.back().second->centre_mhz] {
+                              return coil::apparent_figures(*c.coil, f);
+                            });
 
-  for (BuildBand* b : d.bands) {
-    const std::optional<coil::FieldTap> t = band_tap(*c.coil, *b, d.l_of(b));
+  // A tap costs some tens of field solves, and the bands' taps share
+  // nothing but the coil: each band's is sought on a thread of its own, with
+  // a copy of the coil's field, so that none waits on another's memo.
+  struct Tapped {
+    coil::FieldTap tap;
+    WindingLoss loss;
+  };
+  // Where no thread can be had, a task runs when its result is asked for.
+  std::vector<std::future<std::optional<Tapped>>> taps;
+  for (const BuildBand* b : d.bands) {
+    taps.push_back(std::async(
+        std::launch::async | std::launch::deferred, [coil = c.coil->detached(), &d, b, harmonics] {
+          std::optional<coil::FieldTap> t = band_tap(coil, *b, d.l_of(b));
+          if (!t) return std::optional<Tapped>();
+          WindingLoss loss = tap_loss(coil, *t, *b, harmonics);
+          return std::optional<Tapped>(Tapped{std::move(*t), std::move(loss)});
+        }));
+  }
+  for (std::size_t i = 0; i < d.bands.size(); ++i) {
+    BuildBand* b = d.bands[i];
+    std::optional<Tapped> t = taps[i].get();
     if (!t) {
       c.untapped.push_back(b->band);
       continue;
     }
-    b->network.*of.wound = tap_loss(*c.coil, *t, *b, harmonics);
-    b->*of.tap = BandTap{*t, std::nullopt, std::nullopt};
+    b->network.*of.wound = std::move(t->loss);
+    b->*of.tap = BandTap{std::move(t->tap), std::nullopt, std::nullopt};
   }
+  c.figures = figures.get();
   return c;
 }
 
@@ -174,7 +198,12 @@ SectionFor section_for(const Band& b) {
 
 TappedCoils tap_coils(std::span<BuildBand> bands, const BuildOptions& o) {
   const bool harmonics = o.conduction_deg.has_value();
-  return {tap_coil(bands, o.l1_coil, kL1, harmonics), tap_coil(bands, o.l2_coil, kL2, harmonics)};
+  // The two coils are wound and tapped at once: each writes its own members
+  // of the bands.
+  auto l2 = std::async(std::launch::async | std::launch::deferred,
+                       [&] { return tap_coil(bands, o.l2_coil, kL2, harmonics); });
+  std::optional<TappedCoil> l1 = tap_coil(bands, o.l1_coil, kL1, harmonics);
+  return {std::move(l1), l2.get()};
 }
 
 }  // namespace pilnet::analysis

@@ -35,6 +35,13 @@ Index index(std::size_t i) {
 
 }  // namespace
 
+CoilField::CoilField(const CoilField& other)
+    : sections_(other.sections_), crowding_(other.crowding_) {
+  const std::lock_guard<std::mutex> hold(other.memo_lock_);
+  inductances_ = other.inductances_;
+  potentials_ = other.potentials_;
+}
+
 CoilField::CoilField(std::vector<FieldSection> sections) : sections_(std::move(sections)) {
   for (FieldSection& s : sections_) {
     const int rings = rings_of(s.turns);
@@ -66,10 +73,15 @@ double CoilField::kept(std::map<Pair, double>& memo, bool potential, std::size_t
     std::swap(b1, b2);
   }
   const Pair key{static_cast<double>(section), a1, b1, a2, b2};
-  if (const auto found = memo.find(key); found != memo.end()) return found->second;
+  {
+    const std::lock_guard<std::mutex> hold(memo_lock_);
+    if (const auto found = memo.find(key); found != memo.end()) return found->second;
+  }
+  // Two threads may integrate the same pair: the result is the same.
   const Helix& h = sections_[section].field->helix();
   const double v =
       potential ? helix_potential(h, a1, b1, a2, b2) : helix_inductance(h, a1, b1, a2, b2);
+  const std::lock_guard<std::mutex> hold(memo_lock_);
   memo.emplace(key, v);
   return v;
 }

@@ -27,6 +27,7 @@
 #include <complex>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,9 @@ class CoilField {
  public:
   // Sections hot end first, each of kMinTurns turns or more.
   explicit CoilField(std::vector<FieldSection> sections);
+  // The same field with a memo of its own, begun with the other's.
+  CoilField(const CoilField& other);
+  CoilField& operator=(const CoilField&) = delete;
 
   const std::vector<FieldSection>& sections() const { return sections_; }
 
@@ -84,6 +88,10 @@ class CoilField {
 
   std::vector<FieldSection> sections_;
   std::vector<SectionCrowding> crowding_;
+  // A field may be read from several threads at once: they share the memo
+  // under its lock and integrate outside it. Threads that each seek many
+  // taps take a copy each (WoundCoil::detached) rather than wait on the lock.
+  mutable std::mutex memo_lock_;
   mutable std::map<Pair, double> inductances_, potentials_;
 };
 

@@ -207,6 +207,10 @@ std::optional<double> WoundCoil::shorted_loop_mhz(const CoilField::AtFrequency& 
   return modes.front().f_mhz;
 }
 
+WoundCoil WoundCoil::detached() const {
+  return WoundCoil(sections_, std::make_shared<const CoilField>(*field_));
+}
+
 double WoundCoil::low_frequency_uh() const {
   double l = 0;
   for (const Section& s : sections_) l += inductance_uh(s.winding, s.turns);

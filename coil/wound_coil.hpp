@@ -104,6 +104,10 @@ class WoundCoil {
 
   const CoilField& field() const { return *field_; }
 
+  // The same coil with a field of its own (its memo copied), for a thread
+  // that solves it at length while others solve the original.
+  WoundCoil detached() const;
+
  private:
   WoundCoil(std::vector<Section> sections, std::shared_ptr<const CoilField> field);
 
