@@ -24,6 +24,9 @@ Rect text_bounds(Canvas& canvas, std::string_view text, Point at, const TextStyl
 
 void backed_text(Canvas& canvas, std::string_view text, Point at, const TextStyle& style,
                  Align across, Align down, const Measures& m) {
+  // A backdrop is for its text alone: with none, an empty box would stand
+  // where nothing is labelled.
+  if (text.empty()) return;
   const Rect b = text_bounds(canvas, text, at, style, across, down);
   const double p = m.gap / 2;
   canvas.fill({b.left - p, b.top - p, b.width + 2 * p, b.height + 2 * p}, kBackground, 0.85);

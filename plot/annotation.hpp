@@ -16,7 +16,7 @@ TextStyle fitted(Canvas& canvas, std::string_view text, TextStyle style, double 
 Rect text_bounds(Canvas& canvas, std::string_view text, Point at, const TextStyle& style,
                  Align across, Align down);
 
-// Text over a white patch a little larger than it.
+// Text over a white patch a little larger than it; nothing for no text.
 void backed_text(Canvas& canvas, std::string_view text, Point at, const TextStyle& style,
                  Align across, Align down, const Measures& m);
 
