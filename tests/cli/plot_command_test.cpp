@@ -22,6 +22,7 @@
 #include "cli/sheet/band_chart.hpp"
 #include "cli/sweep/sweep_chart.hpp"
 #include "model/operating_point.hpp"
+#include "plot/measures.hpp"
 #include "plot/render.hpp"
 #include "plot/style.hpp"
 #include "tests/analysis/reference_ladder.hpp"
@@ -60,6 +61,21 @@ double value(Real r) {
   return analysis::value_of(r);
 }
 
+// The impedance the design's network presents at the anode at f_mhz, by the
+// tests' own ladder.
+test::LongComplex ladder_impedance(const DesignState& s, double f_mhz) {
+  return test::anode_impedance(
+      {f_mhz, value(s.C1), value(s.L1), value(s.C2), value(s.L2), value(s.QI), {value(s.R3), 0}});
+}
+
+// The SWR of that impedance against R1.
+double ladder_swr(const DesignState& s, double f_mhz) {
+  const long double r1 = value(s.R1);
+  const test::LongComplex z = ladder_impedance(s, f_mhz);
+  const double g = static_cast<double>(std::abs((z - r1) / (z + r1)));
+  return (1 + g) / (1 - g);
+}
+
 // The reference design's sweep, F / 1.1 to 1.1 F in 101 points: R and SWR at a
 // sample frequency from the tests' own ladder; the shade between the 2:1
 // edges, as design reports them, above the curve at F.
@@ -69,18 +85,14 @@ std::vector<Pixel> sweep_pixels(plot::Size size) {
   const plot::StackedLayout l =
       plot::layout_of(cli::sweep_chart(analysis::sweep_design(at, from, to, 101)), size);
   const double f40 = analysis::sweep_frequency(from, to, 101, 40);
-  const DesignState& s = at.design;
-  const test::LongComplex z = test::anode_impedance(
-      {f40, value(s.C1), value(s.L1), value(s.C2), value(s.L2), value(s.QI), {value(s.R3), 0}});
-  const long double r1 = value(s.R1);
-  const double g = static_cast<double>(std::abs((z - r1) / (z + r1)));
+  const test::LongComplex z = ladder_impedance(at.design, f40);
   const nlohmann::ordered_json band =
       test::design_json_of(test::reference_inputs())["network"]["bandwidth_2to1_mhz"];
   const double middle = (band["min"].get<double>() + band["max"].get<double>()) / 2;
   return {
       {"R at a sample", l.top.to_pixel(f40, static_cast<double>(z.real())), kFirst},
       {"X at a sample (dashed)", l.top.to_pixel(f40, static_cast<double>(z.imag())), kSecond, 4},
-      {"SWR at a sample", l.bottom.to_pixel(f40, (1 + g) / (1 - g)), kFirst},
+      {"SWR at a sample", l.bottom.to_pixel(f40, ladder_swr(at.design, f40)), kFirst},
       {"2:1 band shaded", l.bottom.to_pixel(middle, 4), plot::kShade},
   };
 }
@@ -268,6 +280,34 @@ TEST_F(PlotCommand, PdfOpensWithEachSeriesInPlace) {
       EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
       expect_picture(test::render_pdf(pdf, *pdftoppm), p, size);
     }
+  }
+}
+
+// With two rows in the report, F / 1.1 and 1.1 F, the SWR curve still dips to
+// the design's SWR at F, 1.04 by the tests' own ladder, and passes there
+// within a line's width: a line straight between the rows would read 4.8.
+TEST_F(PlotCommand, TheSwrCurveOfTwoRowsPassesThroughTheSwrAtF) {
+  const fs::path file = dir_.path() / "two.png";
+  const test::Run r =
+      test::run(test::joined({"sweep"}, test::joined(test::reference_inputs(),
+                                                     {"--points", "2", "--plot", file.string()})));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const OperatingPoint at = operating_point(kReference);
+  const double f = value(at.design.F);
+  const plot::StackedLayout l = plot::layout_of(
+      cli::sweep_chart(analysis::sweep_design(at, f / 1.1, f * 1.1, 2)), plot::kDefaultSize);
+  const double swr = ladder_swr(at.design, f);
+  EXPECT_NEAR(swr, 1.04, 0.005);
+  const auto picture = test::decode_png(file_text(file));
+  ASSERT_TRUE(picture);
+  // Either side of the dashed line that marks F, down the whole panel.
+  const double x = l.bottom.x.to_pixel(f);
+  for (const double side : {-1.0, 1.0}) {
+    SCOPED_TRACE(side);
+    const plot::Rect column{x + side * 3 - 1, l.bottom.area.top, 2, l.bottom.area.height};
+    const auto curve = test::centroid(*picture, kFirst, column);
+    ASSERT_TRUE(curve);
+    EXPECT_NEAR(curve->y, l.bottom.y.to_pixel(swr), plot::measures_for(plot::kDefaultSize).line);
   }
 }
 
