@@ -77,8 +77,11 @@ LoadCircle retune_circle(const Network& design, double f_mhz, double r1_ohm, dou
     RangeLoad load;
     load.phase_deg = 360.0 * k / steps;
     load.z = load_on_circle(r.reference_ohm, swr, load.phase_deg);
-    load.match = match(design, load.z, f_mhz, r1_ohm);
-    if (load.match) {
+    const Solutions both = solutions(design, load.z, f_mhz, r1_ohm);
+    load.branch = nearest(both, design.c2_pf);
+    if (load.branch) {
+      load.match = both.of(*load.branch);
+      load.other = both.of(other(*load.branch));
       const std::optional<Stresses> s =
           matched_stresses(design, load.z, *load.match, f_mhz, p_load_w);
       if (s) {
@@ -87,7 +90,10 @@ LoadCircle retune_circle(const Network& design, double f_mhz, double r1_ohm, dou
         if (!r.worst) r.worst = *s;
         take_worst(*r.worst, *s);
       } else {
-        load.match.reset();  // no power reaches such a load: nothing to tune for
+        // No power reaches such a load: nothing to tune for.
+        load.match.reset();
+        load.branch.reset();
+        load.other.reset();
       }
     }
     r.unmatched += !load.match;
