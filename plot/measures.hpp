@@ -16,7 +16,8 @@ struct Measures {
   double pad = 0;         // from the picture's edge, and between blocks
   double gap = 0;         // between a label and what it labels
   double line = 0;        // a data series
-  double thin = 0;        // grid lines, frames
+  double thin = 0;        // grid lines, frames, an alternative to a series
+  double marker = 0;      // a line that marks an x value
   double tick_gap_x = 0;  // least distance between tick labels along x
   double tick_gap_y = 0;  // and along y
 };

@@ -7,6 +7,7 @@
 
 #include "plot/axis.hpp"
 #include "plot/frame.hpp"
+#include "plot/legend.hpp"
 #include "plot/series.hpp"
 
 namespace pilnet::plot {
@@ -22,6 +23,9 @@ struct TwinAxisChart {
   std::vector<Series> left_series{};
   Axis right{};
   std::vector<Series> right_series{};  // styled after the left ones
+  // x values marked by a dotted line across the chart, named in the legend.
+  std::vector<double> marks{};
+  std::string mark_label{};
 };
 
 // Both frames share one area and one x scale.
@@ -32,6 +36,9 @@ struct TwinLayout {
   Frame right{};
   double left_label_width = 0;
   double right_label_width = 0;
+  // In a corner the data leave free, else in rows between the title and the
+  // area.
+  LegendPlace legend{};
 };
 
 // The chart laid out in the block of the picture.

@@ -311,6 +311,57 @@ TEST_F(PlotCommand, TheSwrCurveOfTwoRowsPassesThroughTheSwrAtF) {
   }
 }
 
+// At SWR 3 the C2 nearest the design's passes from one solution to the other
+// between the circle's loads at 225 and 230 degrees, and C1 with it from 75.6
+// to 53.6 pF (range --json). No line crosses the values between the two
+// there, as a line joining the two solutions would; a dotted line marks the
+// change; and both solutions are drawn either side of it.
+TEST_F(PlotCommand, TheRangeChartBreaksWhereTheSolutionChanges) {
+  const fs::path file = dir_.path() / "range.png";
+  const Words args =
+      test::joined({"range"}, test::joined(test::reference_inputs(), {"--swr", "3"}));
+  ASSERT_EQ(test::run(test::joined(args, {"--plot", file.string()})).code, 0);
+  const nlohmann::ordered_json loads =
+      nlohmann::ordered_json::parse(test::run(test::joined(args, {"--json"})).out)["loads"];
+  ASSERT_EQ(loads[45]["phase_deg"], 225);
+  ASSERT_EQ(loads[46]["phase_deg"], 230);
+  const double before = loads[45]["c1_pf"], after = loads[46]["c1_pf"];
+  ASSERT_GT(before - after, 20) << "the solution changes there";
+
+  const plot::TwinLayout l =
+      plot::layout_of(cli::range_chart(analysis::tuning_range(operating_point(kReference), 3, 72)),
+                      plot::kDefaultSize)
+          .twin;
+  const auto picture = test::decode_png(file_text(file));
+  ASSERT_TRUE(picture);
+  // From C1 a little above the lower to a little below the higher, at each
+  // phase in between.
+  const double top = l.left.y.to_pixel(before - 3), bottom = l.left.y.to_pixel(after + 3);
+  bool marked = false;
+  for (double phase = 225.25; phase < 230; phase += 0.25) {
+    SCOPED_TRACE(phase);
+    const double x = l.left.x.to_pixel(phase);
+    for (double y = top; y <= bottom; y += 1) {
+      EXPECT_FALSE(test::near(picture->at(plot::Point{x, y}), kFirst)) << "a line at " << y;
+    }
+    for (double y = top; y <= bottom; y += 1) {
+      // A thin dotted line, grey where it covers part of a pixel.
+      marked = marked || test::near(picture->at(plot::Point{x, y}), plot::kInk, 100);
+    }
+  }
+  EXPECT_TRUE(marked) << "a mark between the two solutions";
+  // Either side, the C1 kept, bold, and the other solution's, thin.
+  const analysis::TuningRange r = analysis::tuning_range(operating_point(kReference), 3, 72);
+  for (const std::size_t k : {44u, 47u}) {
+    const analysis::RangeLoad& load = r.loads[k];
+    SCOPED_TRACE(load.phase_deg);
+    ASSERT_TRUE(load.match && load.other);
+    for (const double pf : {load.match->c1_pf, load.other->c1_pf}) {
+      EXPECT_TRUE(test::near_around(*picture, l.left.to_pixel(load.phase_deg, pf), kFirst)) << pf;
+    }
+  }
+}
+
 // The reflection of z ohms against r3 written out: (z - r3) / (z + r3).
 std::complex<double> gamma_by_hand(std::complex<double> z, double r3) {
   const double d = (z.real() + r3) * (z.real() + r3) + z.imag() * z.imag();

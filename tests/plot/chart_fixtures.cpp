@@ -40,7 +40,8 @@ plot::StackedChart stacked_fixture() {
 
 // Filled points at reflection 0 and +j, a hollow one at -j; beside them
 // 70 + 5 sin and 700 + 100 cos of the phase, the second missing from 200 to
-// 240 degrees.
+// 240 degrees, with 60 - 5 sin as an alternative to the first, and 300
+// degrees marked.
 plot::SmithFigure smith_fixture() {
   plot::SmithFigure f;
   f.title = "Points on a Smith chart";
@@ -54,12 +55,15 @@ plot::SmithFigure smith_fixture() {
   f.twin.x.step = 45;
   f.twin.left = {.label = "Left", .unit = "pF"};
   f.twin.right = {.label = "Right", .unit = "pF"};
-  f.twin.left_series = {{"left", {}}};
+  f.twin.left_series = {{"left", {}}, {"left, other", {}, true}};
   f.twin.right_series = {{"right", {}}};
+  f.twin.marks = {300};
+  f.twin.mark_label = "marked";
   for (int deg = 0; deg < 360; deg += 5) {
     const double rad = deg * std::numbers::pi / 180;
     f.twin.x_values.push_back(deg);
     f.twin.left_series[0].y.push_back(70 + 5 * std::sin(rad));
+    f.twin.left_series[1].y.push_back(60 - 5 * std::sin(rad));
     f.twin.right_series[0].y.push_back(deg >= 200 && deg <= 240 ? NAN : 700 + 100 * std::cos(rad));
   }
   return f;
@@ -112,6 +116,8 @@ std::vector<Expected> smith_expected(plot::Size size) {
       {"hollow point's ring at -j", {l.disc.centre.x + ring, l.disc.centre.y + r}, right, 1},
       {"hollow point's hole at -j", {l.disc.centre.x, l.disc.centre.y + r}, right, 0, false},
       {"left series at 180 degrees", l.twin.left.to_pixel(180, 70), left},
+      {"its alternative at 90 degrees, thin in its colour", l.twin.left.to_pixel(90, 55), left, 1,
+       true, 120},
       // Dashed: a dash lies within a few pixels of any point of the line.
       {"right series at 90 degrees", l.twin.right.to_pixel(90, 700), right, 4},
       {"right series' gap at 220 degrees",

@@ -19,6 +19,9 @@ struct Expected {
   plot::Colour colour;
   int reach = 1;
   bool shown = true;
+  // Of each component: a line a pixel wide or less is paler where it covers
+  // parts of two.
+  int tolerance = 40;
 };
 
 struct ChartFixture {

@@ -20,7 +20,7 @@ const plot::Size kSizes[] = {plot::kDefaultSize, {1200, 500}};
 void expect_pixels(const Image& image, const std::vector<Expected>& expected) {
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.what);
-    EXPECT_EQ(near_around(image, e.at, e.colour, e.reach), e.shown)
+    EXPECT_EQ(near_around(image, e.at, e.colour, e.reach, e.tolerance), e.shown)
         << "at " << e.at.x << ", " << e.at.y;
   }
 }
