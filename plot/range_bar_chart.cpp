@@ -54,18 +54,22 @@ std::vector<LegendEntry> legend_of(const RangeBarChart& chart) {
   for (std::size_t i = 0; i < chart.bar_names.size(); ++i) {
     entries.push_back({chart.bar_names[i], Swatch::Box, series_style(i)});
   }
-  bool available = false, offset = false, marked = false;
+  std::vector<bool> available(chart.available_labels.size());
+  bool offset = false, marked = false;
   for (const BarRow& row : chart.rows) {
     marked = marked || row.marked;
-    for (const Bar& bar : row.bars) {
-      available = available || (bar.available && present(*bar.available));
+    for (std::size_t i = 0; i < row.bars.size(); ++i) {
+      const Bar& bar = row.bars[i];
+      if (i < available.size() && bar.available && present(*bar.available)) available[i] = true;
       offset = offset || (present(bar.needed) && offset_of(bar));
     }
   }
-  const SeriesStyle ink{kInk, Dash::Solid};
-  if (available && !chart.available_label.empty()) {
-    entries.push_back({chart.available_label, Swatch::Shade, ink});
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    if (available[i] && !chart.available_labels[i].empty()) {
+      entries.push_back({chart.available_labels[i], Swatch::Shade, series_style(i)});
+    }
   }
+  const SeriesStyle ink{kInk, Dash::Solid};
   if (offset && !chart.offset_label.empty()) {
     entries.push_back({chart.offset_label, Swatch::Outline, ink});
   }
@@ -169,7 +173,7 @@ void draw_bar(Canvas& canvas, const BarLayout& l, std::size_t row, std::size_t l
     if (whole.shown) {
       const double w = 1.5 * m.scale;
       const Rect r{whole.from, strip.top + w / 2, whole.to - whole.from, strip.height - w};
-      canvas.outline(r, colour, w);
+      canvas.outline(r, kInk, w);
       start = std::min(start, r.left);
       end = std::max(end, r.right());
     }

@@ -26,8 +26,8 @@ struct Bar {
   // Shaded behind the bar, in a light tint of its colour.
   std::optional<Range> available{};
   // A fixed part of the value, taken off: the bar is drawn solid at needed -
-  // offset, and needed itself as an outline round the bar's lane, so that the
-  // shift shows.
+  // offset, and needed itself as an outline in ink round the bar's lane, so
+  // that the shift shows.
   double offset = 0;
   std::string note{};  // beside the bar
 };
@@ -43,9 +43,10 @@ struct RangeBarChart {
   Axis x{};
   std::vector<std::string> bar_names{};
   std::vector<BarRow> rows{};  // top down
-  // Legend texts, shown where a bar has an available range, an offset, or a
+  // Legend texts, shown where a bar has an available range (one text for
+  // each name of bar_names, its swatch in that bar's tint), an offset, or a
   // row is marked.
-  std::string available_label{};
+  std::vector<std::string> available_labels{};
   std::string offset_label{};
   std::string mark_label{};
 };

@@ -45,7 +45,7 @@ plot::RangeBarChart band_chart(const BandChartData& data) {
   c.title = data.title;
   c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::Log};
   c.bar_names = {"tune (C1 less cout)", "load (C2)"};
-  c.available_label = "variable capacitor's range";
+  c.available_labels = {"tune capacitor's range", "load capacitor's range"};
   c.offset_label = "before the padder";
   c.mark_label = "THETA raised";
   for (const BandBars& row : data.rows) {

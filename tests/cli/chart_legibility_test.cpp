@@ -1,8 +1,10 @@
 // Every command's picture read as a reader would, from its SVG, at the
 // smallest size, the default, and wide-short and narrow-tall extremes: no box
-// behind text without text in it.
+// behind text without text in it, no legend over the data, and every legend
+// swatch painted as the marks it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,15 +24,38 @@ namespace {
 
 const DesignInputs kReference{3.5L, 400, 2000, 50, 135, 60, 200};
 
+// Where a picture's legends lie, by its layout.
 struct Chart {
   std::string name;
   std::function<plot::Rendering(plot::Size)> svg;
+  std::function<std::vector<plot::Rect>(plot::Size)> legends;
 };
+
+std::vector<plot::Rect> legends_of(const plot::StackedChart& c, plot::Size s) {
+  const plot::StackedLayout l = plot::layout_of(c, s);
+  return {l.top_legend.area, l.bottom_legend.area};
+}
+
+// The Smith chart's legend names a set of no points too ("unmatched (0)"),
+// whose swatch has no mark to be compared with.
+std::vector<plot::Rect> legends_of(const plot::SmithFigure& c, plot::Size s) {
+  const plot::SmithFigureLayout l = plot::layout_of(c, s);
+  const bool each_drawn =
+      std::all_of(c.smith.sets.begin(), c.smith.sets.end(),
+                  [](const plot::PointSet& set) { return !set.points.empty(); });
+  if (!each_drawn) return {l.twin.legend.area};
+  return {l.smith_legend, l.twin.legend.area};
+}
+
+std::vector<plot::Rect> legends_of(const plot::RangeBarChart& c, plot::Size s) {
+  return {plot::layout_of(c, s).legend};
+}
 
 template <class MakeChart>
 Chart chart(std::string name, MakeChart make) {
   return {std::move(name),
-          [make](plot::Size s) { return plot::render(make(), plot::Format::Svg, s); }};
+          [make](plot::Size s) { return plot::render(make(), plot::Format::Svg, s); },
+          [make](plot::Size s) { return legends_of(make(), s); }};
 }
 
 Chart sweep(std::string name, double from, double to, int points) {
@@ -79,7 +104,7 @@ std::string size_name(plot::Size s) {
   return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
 
-TEST(ChartLegibility, NoBoxBehindTextWithoutText) {
+TEST(ChartLegibility, EveryPictureReadsAtEverySize) {
   for (const Chart& c : charts()) {
     for (const plot::Size size : kSizes) {
       SCOPED_TRACE(c.name + " at " + size_name(size));
@@ -88,7 +113,10 @@ TEST(ChartLegibility, NoBoxBehindTextWithoutText) {
       const test::SvgDrawing d = test::read_svg(r.bytes);
       EXPECT_EQ(d.error, "");
       EXPECT_FALSE(d.texts.empty());
-      for (const std::string& fault : test::empty_text_boxes(d)) ADD_FAILURE() << fault;
+      for (const auto& faults : {test::empty_text_boxes(d), test::legends_over_data(d),
+                                 test::swatches_unlike_marks(d, c.legends(size))}) {
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+      }
     }
   }
 }

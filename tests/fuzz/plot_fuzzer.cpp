@@ -105,7 +105,8 @@ RangeBarChart bars(Bytes& in) {
   c.x = in.axis();
   c.bar_names.resize(in.count(4));
   for (std::string& name : c.bar_names) name = in.text();
-  c.available_label = in.text();
+  c.available_labels.resize(in.count(4));
+  for (std::string& label : c.available_labels) label = in.text();
   c.offset_label = in.text();
   c.mark_label = in.text();
   c.rows.resize(in.count(20));

@@ -77,7 +77,7 @@ plot::RangeBarChart bars_fixture() {
   c.title = "Ranges per row";
   c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::Log, .min = 1, .max = 1000};
   c.bar_names = {"first", "second"};
-  c.available_label = "available";
+  c.available_labels = {"first available", "second available"};
   c.offset_label = "unshifted";
   c.mark_label = "marked";
   c.rows = {

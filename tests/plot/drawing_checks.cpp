@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "plot/style.hpp"
 
 namespace pilnet::test {
 namespace {
 
+using plot::Point;
 using plot::Rect;
 
 std::string where(const Rect& r) {
@@ -43,6 +45,52 @@ bool text_box(const SvgPath& p) {
          opacity(p.paint("fill-opacity")) < 1;
 }
 
+// A legend's box is such a fill with a frame.
+bool legend_box(const SvgPath& p) {
+  return text_box(p) && p.stroked();
+}
+
+bool grid(const SvgPath& p) {
+  const auto c = colour_of(p.paint("stroke"));
+  return same(c, plot::kGrid) || same(c, plot::kMinorGrid);
+}
+
+// Whether the segment a-b passes through r: points along it half a pixel
+// apart or closer, and its ends.
+bool meets(const Rect& r, Point a, Point b) {
+  const double steps = std::ceil(std::hypot(b.x - a.x, b.y - a.y) * 2);
+  for (double i = 0; i <= steps; ++i) {
+    const double t = steps > 0 ? i / steps : 0;
+    if (r.contains({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)})) return true;
+  }
+  return false;
+}
+
+bool meets(const Rect& r, const SvgPath& path) {
+  for (const auto& sub : path.subpaths) {
+    if (sub.size() == 1 && r.contains(sub.front())) return true;
+    for (std::size_t i = 1; i < sub.size(); ++i) {
+      if (meets(r, sub[i - 1], sub[i])) return true;
+    }
+  }
+  return false;
+}
+
+// The paint a reader tells a mark by: its fill and its stroke, with their
+// opacities, the stroke's width and dashes.
+std::string paint_of(const SvgPath& p) {
+  std::string s;
+  if (p.filled()) {
+    s += fmt::format("fill {} {}", p.paint("fill"), opacity(p.paint("fill-opacity")));
+  }
+  if (p.stroked()) {
+    s += fmt::format(" stroke {} {} width {} dashes {}", p.paint("stroke"),
+                     opacity(p.paint("stroke-opacity")), p.paint("stroke-width"),
+                     p.paint("stroke-dasharray"));
+  }
+  return s;
+}
+
 }  // namespace
 
 std::vector<std::string> empty_text_boxes(const SvgDrawing& d) {
@@ -52,6 +100,39 @@ std::vector<std::string> empty_text_boxes(const SvgDrawing& d) {
     const bool holds_text = std::any_of(d.texts.begin(), d.texts.end(),
                                         [&](const SvgText& t) { return inside(t.ink, p.bounds); });
     if (!holds_text) faults.push_back("a text box without text " + where(p.bounds));
+  }
+  return faults;
+}
+
+std::vector<std::string> legends_over_data(const SvgDrawing& d) {
+  std::vector<std::string> faults;
+  for (const SvgPath& box : d.paths) {
+    if (!legend_box(box)) continue;
+    for (const SvgPath& p : d.paths) {
+      if (&p == &box || !p.stroked() || grid(p) || inside(p.bounds, box.bounds)) continue;
+      if (meets(box.bounds, p)) {
+        faults.push_back("a legend " + where(box.bounds) + " over a line " + where(p.bounds));
+      }
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> swatches_unlike_marks(const SvgDrawing& d,
+                                               const std::vector<Rect>& legends) {
+  const auto in_a_legend = [&](const SvgPath& p) {
+    return std::any_of(legends.begin(), legends.end(),
+                       [&](const Rect& r) { return inside(p.bounds, r, 1); });
+  };
+  std::set<std::string> marks;
+  for (const SvgPath& p : d.paths) {
+    if (!in_a_legend(p)) marks.insert(paint_of(p));
+  }
+  std::vector<std::string> faults;
+  for (const SvgPath& p : d.paths) {
+    if (in_a_legend(p) && !text_box(p) && !marks.count(paint_of(p))) {
+      faults.push_back("a swatch " + where(p.bounds) + " painted as no mark is: " + paint_of(p));
+    }
   }
   return faults;
 }
