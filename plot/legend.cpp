@@ -21,7 +21,9 @@ double flow(Canvas& canvas, const std::vector<LegendEntry>& entries, const Rect&
   double row = 0;
   for (const LegendEntry& e : entries) {
     const double w = swatch_width(m) + m.gap + canvas.text_width(e.text, m.label);
-    if (x > area.left && x + w > area.right()) {
+    // Rounding aside: a row measured to fit exactly, as a centred legend's
+    // is, stays one row.
+    if (x > area.left && x + w > area.right() + 1e-6) {
       x = area.left;
       ++row;
     }

@@ -205,7 +205,7 @@ BarLayout layout_of(const RangeBarChart& chart, Size size) {
   l.rows = std::max<std::size_t>(chart.rows.size(), 1);
   l.lanes = std::max<std::size_t>(chart.bar_names.size(), 1);
   for (const BarRow& row : chart.rows) l.lanes = std::max(l.lanes, row.bars.size());
-  double top = below_title(chart.title, m);
+  double top = below_title(measure, chart.title, size, m);
   const double inner = size.width - 2 * m.pad;
   const double legend = legend_rows_height(measure, legend_of(chart), inner, m);
   l.legend = {m.pad, top, inner, legend};

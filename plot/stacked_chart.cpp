@@ -114,7 +114,7 @@ void draw_panel(Canvas& canvas, const StackedChart& chart, const Panel& panel, c
 StackedLayout layout_with(Canvas& measure, const StackedChart& chart, Size size, const Measures& m,
                           double top_rows, double bottom_rows) {
   StackedLayout l;
-  double top = below_title(chart.title, m);
+  double top = below_title(measure, chart.title, size, m);
   if (top_rows > 0) {
     l.top_legend = {{m.pad, top, size.width - 2 * m.pad, top_rows}, true};
     top += top_rows + m.gap;

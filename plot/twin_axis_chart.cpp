@@ -100,8 +100,8 @@ TwinLayout layout_with(Canvas& measure, const TwinAxisChart& chart, const Rect& 
   TwinLayout l;
   double top = block.top;
   l.title = {block.centre_x(), top};
-  l.title_width = block.width;
-  if (!chart.title.empty()) top += (kCapHeight + kDescent) * m.label.size + m.pad;
+  l.title_lines = wrapped(measure, chart.title, m.label, block.width);
+  if (!chart.title.empty()) top += l.title_lines.height() + m.pad;
   if (legend_rows > 0) {
     l.legend = {{block.left, top, block.width, legend_rows}, true};
     top += legend_rows + m.pad;
@@ -144,10 +144,7 @@ TwinLayout layout_twin(Canvas& measure, const TwinAxisChart& chart, const Rect& 
 
 void draw_twin(Canvas& canvas, const TwinAxisChart& chart, const TwinLayout& l, const Measures& m) {
   const Rect& area = l.left.area;
-  if (!chart.title.empty()) {
-    canvas.text(chart.title, l.title, fitted(canvas, chart.title, m.label, l.title_width),
-                Align::Centre, Align::Start);
-  }
+  draw_lines(canvas, l.title_lines, l.title);
   // One grid, the left axis's: the right axis has tick marks only.
   draw_grid(canvas, l.left, m);
   for (const Run& line : mark_lines(chart, l.left)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/annotation.hpp"
 #include "plot/axis.hpp"
 #include "plot/frame.hpp"
 #include "plot/legend.hpp"
@@ -31,7 +32,7 @@ struct TwinAxisChart {
 // Both frames share one area and one x scale.
 struct TwinLayout {
   Point title{};  // centre of the title's top
-  double title_width = 0;
+  TextLines title_lines{};
   Frame left{};
   Frame right{};
   double left_label_width = 0;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "plot/measures.hpp"
+#include "tests/plot/drawing_checks.hpp"
 
 namespace pilnet::test {
 
@@ -149,15 +150,19 @@ std::vector<Expected> bars_expected(plot::Size size) {
 
 }  // namespace
 
+template <class Chart>
+ChartFixture fixture(std::string name, Chart (*make)(),
+                     std::vector<Expected> (*expected)(plot::Size)) {
+  return {std::move(name),
+          [make](plot::Format f, plot::Size s) { return plot::render(make(), f, s); }, expected,
+          [make](plot::Size s) { return legend_areas(make(), s); }};
+}
+
 std::vector<ChartFixture> chart_fixtures() {
   return {
-      {"stacked",
-       [](plot::Format f, plot::Size s) { return plot::render(stacked_fixture(), f, s); },
-       stacked_expected},
-      {"smith", [](plot::Format f, plot::Size s) { return plot::render(smith_fixture(), f, s); },
-       smith_expected},
-      {"bars", [](plot::Format f, plot::Size s) { return plot::render(bars_fixture(), f, s); },
-       bars_expected},
+      fixture("stacked", stacked_fixture, stacked_expected),
+      fixture("smith", smith_fixture, smith_expected),
+      fixture("bars", bars_fixture, bars_expected),
   };
 }
 

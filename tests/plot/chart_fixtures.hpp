@@ -28,6 +28,7 @@ struct ChartFixture {
   std::string name;
   std::function<plot::Rendering(plot::Format, plot::Size)> render;
   std::function<std::vector<Expected>(plot::Size)> expected;
+  std::function<std::vector<plot::Rect>(plot::Size)> legends;  // where they lie
 };
 
 plot::StackedChart stacked_fixture();

@@ -57,7 +57,7 @@ bool grid(const SvgPath& p) {
 
 // Whether the segment a-b passes through r: points along it half a pixel
 // apart or closer, and its ends.
-bool meets(const Rect& r, Point a, Point b) {
+bool passes_through(const Rect& r, Point a, Point b) {
   const double steps = std::ceil(std::hypot(b.x - a.x, b.y - a.y) * 2);
   for (double i = 0; i <= steps; ++i) {
     const double t = steps > 0 ? i / steps : 0;
@@ -70,7 +70,7 @@ bool meets(const Rect& r, const SvgPath& path) {
   for (const auto& sub : path.subpaths) {
     if (sub.size() == 1 && r.contains(sub.front())) return true;
     for (std::size_t i = 1; i < sub.size(); ++i) {
-      if (meets(r, sub[i - 1], sub[i])) return true;
+      if (passes_through(r, sub[i - 1], sub[i])) return true;
     }
   }
   return false;
@@ -104,6 +104,33 @@ std::vector<std::string> empty_text_boxes(const SvgDrawing& d) {
   return faults;
 }
 
+std::vector<std::string> small_texts(const SvgDrawing& d, double least) {
+  std::vector<std::string> faults;
+  for (const SvgText& t : d.texts) {
+    if (t.height < least) {
+      faults.push_back(fmt::format("text {:.2f} px high {}", t.height, where(t.ink)));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> crowded_texts(const SvgDrawing& d, plot::Size size) {
+  std::vector<std::string> faults;
+  const Rect picture{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+  for (std::size_t i = 0; i < d.texts.size(); ++i) {
+    if (!inside(d.texts[i].ink, picture)) {
+      faults.push_back("text off the picture " + where(d.texts[i].ink));
+    }
+    for (std::size_t j = i + 1; j < d.texts.size(); ++j) {
+      if (overlap(d.texts[i].ink, d.texts[j].ink)) {
+        faults.push_back("texts overlap " + where(d.texts[i].ink) + " and " +
+                         where(d.texts[j].ink));
+      }
+    }
+  }
+  return faults;
+}
+
 std::vector<std::string> legends_over_data(const SvgDrawing& d) {
   std::vector<std::string> faults;
   for (const SvgPath& box : d.paths) {
@@ -133,6 +160,36 @@ std::vector<std::string> swatches_unlike_marks(const SvgDrawing& d,
     if (in_a_legend(p) && !text_box(p) && !marks.count(paint_of(p))) {
       faults.push_back("a swatch " + where(p.bounds) + " painted as no mark is: " + paint_of(p));
     }
+  }
+  return faults;
+}
+
+std::vector<Rect> legend_areas(const plot::StackedChart& chart, plot::Size size) {
+  const plot::StackedLayout l = plot::layout_of(chart, size);
+  return {l.top_legend.area, l.bottom_legend.area};
+}
+
+std::vector<Rect> legend_areas(const plot::SmithFigure& chart, plot::Size size) {
+  const plot::SmithFigureLayout l = plot::layout_of(chart, size);
+  const bool each_drawn =
+      std::all_of(chart.smith.sets.begin(), chart.smith.sets.end(),
+                  [](const plot::PointSet& set) { return !set.points.empty(); });
+  if (!each_drawn) return {l.twin.legend.area};
+  return {l.smith_legend, l.twin.legend.area};
+}
+
+std::vector<Rect> legend_areas(const plot::RangeBarChart& chart, plot::Size size) {
+  return {plot::layout_of(chart, size).legend};
+}
+
+std::vector<std::string> legibility_faults(const SvgDrawing& d, plot::Size size,
+                                           const std::vector<Rect>& legends) {
+  std::vector<std::string> faults;
+  if (!d.error.empty()) faults.push_back("not well-formed: " + d.error);
+  if (d.texts.empty()) faults.push_back("no text at all");
+  for (auto found : {empty_text_boxes(d), small_texts(d), crowded_texts(d, size),
+                     legends_over_data(d), swatches_unlike_marks(d, legends)}) {
+    faults.insert(faults.end(), found.begin(), found.end());
   }
   return faults;
 }

@@ -192,6 +192,15 @@ void end(void* data, const XML_Char* name) {
   text.ink = ink.rect();
   text.upright = origins.size() >= 2 && origins.front().x == origins.back().x &&
                  origins.front().y != origins.back().y;
+  // "glyph3-12": the font's glyphs are those named "glyph3-", but for
+  // "glyph3-0", the box cairo defines for a glyph the font lacks.
+  const std::string font = ids.front().substr(0, ids.front().find('-') + 1);
+  for (auto g = r.glyphs.lower_bound(font); g != r.glyphs.end() && g->first.starts_with(font);
+       ++g) {
+    if (g->first == font + "0") continue;
+    const Rect outline = g->second.rect();
+    text.height = std::max(text.height, text.upright ? outline.width : outline.height);
+  }
   r.drawing.texts.push_back(text);
 }
 

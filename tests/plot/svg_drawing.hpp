@@ -18,8 +18,11 @@ namespace pilnet::test {
 struct SvgText {
   plot::Rect ink;        // the union of its glyphs' outlines
   bool upright = false;  // its glyphs follow one another down the picture
-  // Across its line: the ink's height, or its width for upright text.
-  double height() const { return upright ? ink.width : ink.height; }
+  // How high its font stands across the line: the tallest glyph cairo
+  // defined for that font and size, a capital or a figure, an ascender or a
+  // bracket where the picture has one, so that "a" counts as tall as "A"
+  // beside it would stand.
+  double height = 0;
 };
 
 struct SvgPath {
