@@ -23,16 +23,17 @@ struct BuildSheet {
   BuildOptions options;
   std::vector<BuildBand> bands;  // in the order given
   TappedCoils coils;             // where options.l1_coil or l2_coil is given
-  // Over the bands that have a network; the command stops where one has none.
+  // Over the bands that have a network and whose design load can be matched
+  // with parts that exist; the command stops where one has none.
   PartsToBuy parts;
 };
 
 // The sheet for `bands` (at least one) from six of the inputs (six.F is not
 // used) and the options: each band designed, the coils wound and tapped for
 // all of them, then each band retuned. The command checks the options: tune_pf and load_pf
-// with 0 <= min < max, swr from 1, steps from 1, margin from 1,
-// conduction_deg in (0, 360]; outside those ranges every figure is still
-// defined, if of no use.
+// with 0 <= min < max, swr from 1, steps from 1 (0 for the band sheet),
+// headroom_pf from 0, max_q above 0, margin from 1, conduction_deg in (0,
+// 360]; outside those ranges every figure is still defined, if of no use.
 BuildSheet build_sheet(const DesignInputs& six, std::span<const Band> bands,
                        const BuildOptions& options);
 

@@ -36,8 +36,10 @@ Padder choose_padder(const std::optional<Span>& need, Span variable) {
   const double lowest = need->max - variable.max;   // MAX + pad reaches the greatest need
   const double highest = need->min - variable.min;  // MIN + pad reaches the least
   if (!(lowest <= highest) || !(highest >= 0)) return {std::nullopt, PadderFit::RangeTooSmall};
+  const double toleranced = e12_at_or_above(lowest / (1 - kE12Tolerance));
+  if (toleranced * (1 + kE12Tolerance) <= highest) return {toleranced, PadderFit::E12};
   const double e12 = e12_at_or_above(lowest);
-  if (e12 <= highest) return {e12, PadderFit::E12};
+  if (e12 <= highest) return {e12, PadderFit::E12NominalOnly};
   return {lowest, PadderFit::NotE12};
 }
 

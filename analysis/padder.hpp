@@ -1,7 +1,8 @@
 // A fixed capacitor switched in parallel with a variable one, so that the two
 // together cover the span of capacitance a band needs: with the variable's
 // range MIN..MAX and the pad P, MIN + P must reach down to the span's least
-// value and MAX + P up to its greatest.
+// value and MAX + P up to its greatest. E12 capacitors are sold at +-10 %, so
+// a padder of that series should cover the span anywhere in its tolerance.
 #pragma once
 
 #include <optional>
@@ -10,15 +11,19 @@
 
 namespace pilnet::analysis {
 
+// The tolerance of an E12 capacitor, as a fraction of its value.
+inline constexpr double kE12Tolerance = 0.1;
+
 enum class PadderFit {
-  NotNeeded,      // the span lies within MIN..MAX already, or there is no span
-  E12,            // the pad is the smallest E12 value that serves
-  NotE12,         // no E12 value serves: the pad is the least that does
-  RangeTooSmall,  // no pad serves: the span is wider than MAX - MIN, or needs less than MIN
+  NotNeeded,       // the span lies within MIN..MAX already, or there is no span
+  E12,             // the smallest E12 value that serves anywhere in its tolerance
+  E12NominalOnly,  // none does: the smallest E12 value that serves at its nominal value
+  NotE12,          // no E12 value serves: the pad is the least that does
+  RangeTooSmall,   // no pad serves: the span is wider than MAX - MIN, or needs less than MIN
 };
 
 struct Padder {
-  std::optional<double> pf;  // none unless the fit is E12 or NotE12
+  std::optional<double> pf;  // none for NotNeeded and RangeTooSmall
   PadderFit fit = PadderFit::NotNeeded;
 };
 
@@ -28,7 +33,9 @@ struct Padder {
 double e12_at_or_above(double pf);
 
 // The pad for a variable capacitor of range `variable` (min < max) to cover
-// `need`, in pF. Pads lie in the window [need.max - MAX, need.min - MIN].
+// `need`, in pF. Pads lie in the window [need.max - MAX, need.min - MIN]; an
+// E12 pad P that serves at its tolerance has P (1 - kE12Tolerance) and
+// P (1 + kE12Tolerance) in it.
 Padder choose_padder(const std::optional<Span>& need, Span variable);
 
 }  // namespace pilnet::analysis

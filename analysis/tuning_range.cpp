@@ -75,7 +75,7 @@ LoadCircle retune_circle(const Network& design, double f_mhz, double r1_ohm, dou
   r.loads.reserve(static_cast<std::size_t>(std::max(steps, 0)));
   for (int k = 0; k < steps; ++k) {
     RangeLoad load;
-    load.phase_deg = 360.0 * k / steps;
+    load.phase_deg = circle_phase_deg(k, steps);
     load.z = load_on_circle(r.reference_ohm, swr, load.phase_deg);
     const Solutions both = solutions(design, load.z, f_mhz, r1_ohm);
     load.branch = nearest(both, design.c2_pf);

@@ -43,6 +43,11 @@ struct TuningRange : LoadCircle {
   OperatingPoint at;  // the design whose coils are kept
 };
 
+// The phase of load k of a circle of `steps` loads: 360 k / steps degrees.
+inline double circle_phase_deg(int k, int steps) {
+  return 360.0 * k / steps;
+}
+
 // The load at reflection coefficient rho e^(j phase), rho = (S - 1) / (S + 1),
 // against the real reference r3_ohm.
 Complex load_on_circle(double r3_ohm, double swr, double phase_deg);

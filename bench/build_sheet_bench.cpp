@@ -1,10 +1,11 @@
 // The whole build sheet of the worked example (400 2000 50 135 60 200,
 // cout 12 pF, tune 10-250 pF, load 50-1500 pF, 210-degree conduction): ten
 // bands, three edges, R3 and 36 phases of the SWR 2 circle at each, some
-// 1,100 match solves, with the Pi phase raised on five bands. And the same
-// without a tune range, so without the raising; and with both coils wound
-// (L1 on 75 mm of 2.6 mm wire spaced a diameter, L2 on 50 mm of 3 mm wire at
-// 1.5 diameters) and tapped for every band.
+// 1,100 match solves, with the Pi phase raised on five bands until every load
+// of the circle has the tune minimum. And the same without a tune range, so
+// without the raising; and with both coils wound (L1 on 75 mm of 2.6 mm wire
+// spaced a diameter, L2 on 50 mm of 3 mm wire at 1.5 diameters) and tapped
+// for every band.
 #include <benchmark/benchmark.h>
 
 #include "analysis/build_sheet.hpp"
@@ -29,7 +30,7 @@ void run(benchmark::State& state, const BuildOptions& o) {
     const BuildSheet sheet = build_sheet(kReference, all_bands(), o);
     loads = 0;
     for (const BuildBand& b : sheet.bands) {
-      for (const BuildEdge& e : b.edges) loads += 1 + e.circle.loads.size();
+      for (const BuildEdge& e : b.edges) loads += 1 + e.circle.size();
     }
     benchmark::DoNotOptimize(sheet);
   }

@@ -55,13 +55,13 @@ void write_row(std::ostream& out, const BuildBand& b) {
   for (const Edge e : analysis::kEdges) {
     const analysis::BuildLoad& r3 = b.edges[e].r3;
     const std::string band = e == analysis::kLow ? band_name(b) + " m" : "";
-    out << line("  {:<6} {:<7} {:>9} {:>12} {:>12} {:>12}", band, kEdgeNames[e],
-                fig(b.edges[e].f_mhz), r3.match ? fig(r3.match->c1_pf) : "unmatched",
-                fig_or_blank(r3.tune_pf, ""), r3.match ? fig(r3.match->c2_pf) : "");
+    out << line(
+        "  {:<6} {:<7} {:>9} {:>12} {:>12} {:>12}", band, kEdgeNames[e], fig(b.edges[e].f_mhz),
+        r3.match ? fig(r3.match->c1_pf) : "unmatched",
+        r3.fit == analysis::LoadFit::BelowCout ? "below cout" : fig_or_blank(r3.tune_pf, ""),
+        r3.match ? fig(r3.match->c2_pf) : "");
   }
-  for (const analysis::BandFlag flag : shown_flags(b, SheetFlags::Matches)) {
-    out << "  ! " << flag_text(flag).words << '\n';
-  }
+  for (const analysis::BandFlag flag : b.flags) out << flag_line(b, flag, 0);
 }
 
 }  // namespace
@@ -70,14 +70,15 @@ Node bands_document(const BuildSheet& sheet) {
   Node inputs = inputs_node(sheet.at.design, false);
   add_field(inputs, "cout_pf", Value(sheet.options.cout_pf));
   Node d = document(std::move(inputs));
-  add_field(d, "bands", bands_node(sheet.bands, SheetFlags::Matches));
+  add_field(d, "bands", bands_node(sheet.bands));
   add_field(d, "tune_pf", span_node(tune_span(sheet)));
   add_field(d, "c2_pf", span_node(c2_span(sheet)));
+  add_field(d, "left_out", left_out_node(sheet.parts.left_out));
   return d;
 }
 
 std::vector<Node> bands_rows(const BuildSheet& sheet) {
-  return edge_rows(sheet.bands, SheetFlags::Matches);
+  return edge_rows(sheet.bands);
 }
 
 void write_bands_text(std::ostream& out, const BuildSheet& sheet) {
@@ -94,8 +95,15 @@ void write_bands_text(std::ostream& out, const BuildSheet& sheet) {
   out << line("\nStresses at each band's centre, {} W in the load", fig(value_of(s.P)))
       << parts_heading("Band");
   for (const BuildBand& b : sheet.bands) write_stress(out, b);
-  out << "\nOver all bands\n"
-      << line("  tune capacitor {}", span_text(tune_span(sheet), "pF"))
+  out << "\nOver all bands\n";
+  if (!sheet.parts.left_out.empty()) {
+    std::string names;
+    for (const analysis::LeftOut& l : sheet.parts.left_out) {
+      names += (names.empty() ? "" : ", ") + std::string(l.band.name);
+    }
+    out << "  left out, where R3 cannot be matched at some edge:\n" << line("    {} m", names);
+  }
+  out << line("  tune capacitor {}", span_text(tune_span(sheet), "pF"))
       << line("  C2             {}", span_text(c2_span(sheet), "pF"))
       << "\nThe coils of each band, from the design at its centre\n"
       << line("  {:<6} {:>12} {:>12}", "Band", "L1 uH", "L2 uH");

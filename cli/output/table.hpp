@@ -40,9 +40,9 @@ struct Value {
   using Words = std::vector<std::string>;
   Value() = default;
   Value(double x) : v(x) {}
-  Value(std::optional<double> x) {
-    if (x) v = *x;
-  }
+  // Made in the initialiser: assigning a variant in the body leaves g++ under
+  // the sanitisers seeing its string alternative as used before it is set.
+  Value(std::optional<double> x) : v(x ? Variant(*x) : Variant()) {}
   Value(int n) : v(static_cast<long long>(n)) {}
   Value(long long n) : v(n) {}
   Value(std::size_t n) : v(static_cast<long long>(n)) {}
@@ -56,7 +56,8 @@ struct Value {
   // The number, where the value is one.
   std::optional<double> number() const;
 
-  std::variant<std::monostate, double, long long, bool, std::string, Words> v;
+  using Variant = std::variant<std::monostate, double, long long, bool, std::string, Words>;
+  Variant v;
 };
 
 struct Member;

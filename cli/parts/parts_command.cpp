@@ -13,6 +13,7 @@
 #include "cli/options/design_arguments.hpp"
 #include "cli/options/output_format.hpp"
 #include "cli/options/plot_option.hpp"
+#include "cli/parse/echoed_word.hpp"
 #include "cli/parse/number_argument.hpp"
 #include "cli/parse/option_checks.hpp"
 #include "cli/parts/parts_report.hpp"
@@ -40,13 +41,25 @@ struct PartsArgs {
              "the tune and load capacitance each band needs, beside the variables and "
              "their padders"),
         format(line, "write the sheet as one JSON object",
-               "write one CSV row per band after a header row") {
+               "write one CSV row per band after a header row, or with --table buy one per part "
+               "to buy") {
     line.option("tune", "MIN-MAX", "range of the tune variable, MIN-MAX in pF, as 10-250",
                 span_into(tune))
         .check(number_span());
     line.option("load", "MIN-MAX", "range of the load variable, MIN-MAX in pF, as 50-1500",
                 span_into(load))
         .check(number_span());
+    number_option(line, "headroom",
+                  "tune capacitance every load must have above the tune variable's MIN, pF, "
+                  "where THETA is raised (default " +
+                      short_decimal(kDefaults.headroom_pf) + ")",
+                  number_into(headroom))
+        .check(number_at_least(0));
+    number_option(line, "max-q",
+                  "loaded Q R1/XC1 that THETA is raised to at most, above 0 (default " +
+                      short_decimal(kDefaults.max_q) + ")",
+                  number_into(max_q))
+        .check(number_above(0));
     number_option(line, "margin",
                   "rating to buy over the worst figure, " + std::to_string(kLeastMargin) + " to " +
                       std::to_string(kGreatestMargin) + " times (default " +
@@ -64,6 +77,13 @@ struct PartsArgs {
                       short_decimal(kDefaults.limit_dbc) + ")",
                   number_into(limit_dbc))
         .check(number_from_to(0, kGreatestLimitDbc));
+    line.option("table", "bands|buy", "the CSV's rows: the bands (the default) or the parts to buy",
+                [this](const std::string& text) { buy_table = text == "buy"; })
+        .check([](const std::string& text) -> std::string {
+          if (text == "bands" || text == "buy") return {};
+          return echoed(text) + " is neither bands nor buy";
+        })
+        .needs("csv");
   }
 
   analysis::BuildOptions options() const {
@@ -73,6 +93,8 @@ struct PartsArgs {
     o.load_pf = load;
     o.swr = circle.swr();
     o.steps = circle.steps();
+    o.headroom_pf = headroom;
+    o.max_q = max_q;
     o.margin = margin;
     o.conduction_deg = conduction;
     o.limit_dbc = limit_dbc;
@@ -89,7 +111,9 @@ struct PartsArgs {
   PlotOption plot;
   OutputFormat format;
   std::optional<analysis::Span> tune, load;
+  double headroom = kDefaults.headroom_pf, max_q = kDefaults.max_q;
   double margin = kDefaults.margin;
+  bool buy_table = false;
   std::optional<double> conduction;
   double limit_dbc = kDefaults.limit_dbc;
 };
@@ -115,7 +139,8 @@ int parts(const PartsArgs& a, Streams io) {
   require_network(designs);
   return deliver({a.inputs.limit_notes(sheet.at.limits),
                   a.plot.files([&] { return band_chart(band_chart_data(sheet, "Build sheet")); }),
-                  a.format.report([&] { return parts_node(r); }, [&] { return parts_rows(r); },
+                  a.format.report([&] { return parts_node(r); },
+                                  [&] { return a.buy_table ? buy_rows(r) : parts_rows(r); },
                                   [&](std::ostream& out) { write_parts_text(out, r); })},
                  io);
 }

@@ -63,7 +63,7 @@ BandChartData band_chart_data(const analysis::BuildSheet& sheet, std::string_vie
   };
   BandChartData data;
   for (const analysis::BuildBand& b : sheet.bands) {
-    data.rows.push_back({std::string(b.band.name), b.tune_pf, b.c2_pf, pad(b.tune_padder),
+    data.rows.push_back({std::string(b.band.name), b.tune_need_pf, b.c2_pf, pad(b.tune_padder),
                          pad(b.load_padder), b.theta_raised});
   }
   data.tune_variable_pf = sheet.options.tune_pf;

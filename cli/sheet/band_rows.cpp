@@ -13,17 +13,42 @@ namespace {
 using analysis::BuildBand;
 using analysis::BuildEdge;
 using analysis::Edge;
+using analysis::LoadAt;
 
-struct BandOf {
-  const BuildBand* b;
-  SheetFlags flags;
-};
+constexpr Table<LoadAt, 4> kLoadAt{{
+    {"edge", "", "edge", [](const LoadAt& l) { return Value(kEdgeNames[l.edge]); }},
+    {"phase_deg", "deg", "phase", [](const LoadAt& l) { return Value(l.phase_deg); }},
+    {"r_ohm", "ohms", "R", [](const LoadAt& l) { return Value(l.z.real()); }},
+    {"x_ohm", "ohms", "X", [](const LoadAt& l) { return Value(l.z.imag()); }},
+}};
+
+constexpr std::array<std::string_view, 4> kHarmonicIds{"2", "3", "4", "5"};
+
+constexpr Table<analysis::HarmonicLevel, 2> kLevel{{
+    {"n", "", "harmonic", [](const analysis::HarmonicLevel& h) { return Value(h.n); }},
+    {"dbc", "dBc", "at the load", [](const analysis::HarmonicLevel& h) { return Value(h.dbc); }},
+}};
+
+// Harmonics 2 to 5 by n: JSON's array, CSV's "key.n.sub"; none where no
+// conduction angle is given or nothing is matched.
+template <class Level, std::size_t N>
+Node harmonics_by_n(const Table<Level, N>& table, const std::vector<Level>* levels) {
+  Node n = fixed_list(table, kHarmonicIds, [&](std::size_t i) -> const Level* {
+    if (levels == nullptr) return nullptr;
+    for (const Level& h : *levels) {
+      if (h.n == static_cast<int>(i) + 2) return &h;
+    }
+    return nullptr;
+  });
+  n.present = levels != nullptr;
+  return n;
+}
 
 const std::optional<analysis::Match>& match_of(const BuildEdge& e) {
   return e.r3.match;
 }
 
-constexpr Table<BuildEdge, 5> kEdge{{
+constexpr Table<BuildEdge, 6> kEdge{{
     {"f_mhz", "MHz", "f", [](const BuildEdge& e) { return Value(e.f_mhz); }},
     {"c1_pf", "pF", "C1",
      [](const BuildEdge& e) { return match_of(e) ? Value(match_of(e)->c1_pf) : Value(); }},
@@ -32,6 +57,10 @@ constexpr Table<BuildEdge, 5> kEdge{{
      [](const BuildEdge& e) { return match_of(e) ? Value(match_of(e)->c2_pf) : Value(); }},
     {"stress", "", "stress", nullptr,
      [](const BuildEdge* e) { return stresses_node(e ? e->r3.stress : std::nullopt); }},
+    {"harmonics_dbc", "dBc", "harmonics", nullptr,
+     [](const BuildEdge* e) {
+       return harmonics_by_n(kLevel, e && e->r3.harmonics ? &*e->r3.harmonics : nullptr);
+     }},
 }};
 
 Node edge_node(const BuildBand* b, Edge e) {
@@ -51,6 +80,11 @@ constexpr Table<BuildBand, 3> kFrequencies{{
     {"centre", "MHz", "centre", [](const BuildBand& b) { return Value(b.centre_mhz); }},
 }};
 
+constexpr Table<BuildBand, 2> kEfficiency{{
+    {"centre", "%", "at the centre", [](const BuildBand& b) { return Value(b.efficiency_pct); }},
+    {"worst", "%", "worst", [](const BuildBand& b) { return Value(b.worst_efficiency_pct); }},
+}};
+
 constexpr Table<analysis::Stresses, 1> kAnode{{
     {"anode_v_peak", "V", "anode",
      [](const analysis::Stresses& s) { return Value(s.anode_v_peak); }},
@@ -63,68 +97,79 @@ Node worst_node(const std::optional<analysis::Stresses>& worst) {
   return n;
 }
 
-constexpr std::array<std::string_view, 4> kHarmonicIds{"2", "3", "4", "5"};
-
-constexpr Table<analysis::HarmonicLevel, 2> kHarmonic{{
-    {"n", "", "harmonic", [](const analysis::HarmonicLevel& h) { return Value(h.n); }},
-    {"dbc", "dBc", "at the load", [](const analysis::HarmonicLevel& h) { return Value(h.dbc); }},
+constexpr Table<analysis::CapacitorShare, 3> kShare{{
+    {"v_peak", "V", "peak volts",
+     [](const analysis::CapacitorShare& s) { return Value(s.v_peak); }},
+    {"i_rms_a", "A", "rms current",
+     [](const analysis::CapacitorShare& s) { return Value(s.i_rms); }},
+    {"padder_i_rms_a", "A", "padder's rms current",
+     [](const analysis::CapacitorShare& s) { return Value(s.padder_i_rms); }},
 }};
 
-Node harmonics_node(const BuildBand* b) {
-  const bool given = b != nullptr && b->harmonics;
-  Node n =
-      fixed_list(kHarmonic, kHarmonicIds, [&](std::size_t i) -> const analysis::HarmonicLevel* {
-        if (!given) return nullptr;
-        for (const analysis::HarmonicLevel& h : *b->harmonics) {
-          if (h.n == static_cast<int>(i) + 2) return &h;
-        }
-        return nullptr;
-      });
-  n.present = given;
-  return n;
-}
+constexpr Table<analysis::WorstHarmonic, 3> kWorstHarmonic{{
+    {"n", "", "harmonic", [](const analysis::WorstHarmonic& h) { return Value(h.n); }},
+    {"worst_dbc", "dBc", "worst at the load",
+     [](const analysis::WorstHarmonic& h) { return Value(h.dbc); }},
+    {"at", "", "at", nullptr,
+     [](const analysis::WorstHarmonic* h) { return load_at_node(h ? h->at : std::nullopt); }},
+}};
 
 Value padder(const std::optional<analysis::Padder>& pad) {
   return pad ? Value(pad->pf) : Value();
 }
 
-const BuildBand* band_of(const BandOf* b) {
-  return b ? b->b : nullptr;
+Node span_of(const BuildBand* b, std::optional<analysis::Span> BuildBand::*span) {
+  return span_node(b ? b->*span : std::nullopt);
 }
 
-constexpr Table<BandOf, 17> kBand{{
-    {"band", "m", "Band", [](const BandOf& b) { return Value(b.b->band.name); }},
-    {"f_mhz", "MHz", "f", nullptr,
-     [](const BandOf* b) { return record(kFrequencies, band_of(b)); }},
-    {"theta_deg", "deg", "THETA", [](const BandOf& b) { return Value(b.b->theta_deg); }},
-    {"theta_raised", "", "raised", [](const BandOf& b) { return Value(b.b->theta_raised); }},
-    {"l1_uh", "uH", "L1", [](const BandOf& b) { return Value(b.b->network.l1_uh); }},
-    {"l2_uh", "uH", "L2", [](const BandOf& b) { return Value(b.b->network.l2_uh); }},
-    {"q_loaded", "", "loaded Q", [](const BandOf& b) { return Value(b.b->q_loaded); }},
-    {"edges", "", "R3 matched at", nullptr,
-     [](const BandOf* b) { return record(kEdges, band_of(b)); }},
+constexpr Table<BuildBand, 26> kBand{{
+    {"band", "m", "Band", [](const BuildBand& b) { return Value(b.band.name); }},
+    {"f_mhz", "MHz", "f", nullptr, [](const BuildBand* b) { return record(kFrequencies, b); }},
+    {"theta_deg", "deg", "THETA", [](const BuildBand& b) { return Value(b.theta_deg); }},
+    {"theta_raised", "", "raised", [](const BuildBand& b) { return Value(b.theta_raised); }},
+    {"theta_binding", "", "the load that sets THETA", nullptr,
+     [](const BuildBand* b) { return load_at_node(b ? b->theta_binding : std::nullopt); }},
+    {"q_needed", "", "loaded Q MIN needs", [](const BuildBand& b) { return Value(b.q_needed); }},
+    {"q_loaded", "", "loaded Q", [](const BuildBand& b) { return Value(b.q_loaded); }},
+    {"l1_uh", "uH", "L1", [](const BuildBand& b) { return Value(b.network.l1_uh); }},
+    {"l2_uh", "uH", "L2", [](const BuildBand& b) { return Value(b.network.l2_uh); }},
+    {"efficiency_percent", "%", "efficiency", nullptr,
+     [](const BuildBand* b) { return record(kEfficiency, b); }},
+    {"input_power_w", "W", "input power",
+     [](const BuildBand& b) { return Value(b.input_power_w); }},
+    {"edges", "", "R3 matched at", nullptr, [](const BuildBand* b) { return record(kEdges, b); }},
     {"c1_pf", "pF", "C1", nullptr,
-     [](const BandOf* b) { return span_node(b ? b->b->c1_pf : std::nullopt); }},
-    {"tune_pf", "pF", "tune", nullptr,
-     [](const BandOf* b) { return span_node(b ? b->b->tune_pf : std::nullopt); }},
+     [](const BuildBand* b) { return span_of(b, &BuildBand::c1_pf); }},
     {"c2_pf", "pF", "C2", nullptr,
-     [](const BandOf* b) { return span_node(b ? b->b->c2_pf : std::nullopt); }},
-    {"unmatched", "", "unmatched", [](const BandOf& b) { return Value(b.b->unmatched); }},
+     [](const BuildBand* b) { return span_of(b, &BuildBand::c2_pf); }},
+    {"tune_pf", "pF", "tune variable", nullptr,
+     [](const BuildBand* b) { return span_of(b, &BuildBand::tune_pf); }},
+    {"load_pf", "pF", "load variable", nullptr,
+     [](const BuildBand* b) { return span_of(b, &BuildBand::load_pf); }},
     {"tune_padder_pf", "pF", "tune padder",
-     [](const BandOf& b) { return padder(b.b->tune_padder); }},
+     [](const BuildBand& b) { return padder(b.tune_padder); }},
     {"load_padder_pf", "pF", "load padder",
-     [](const BandOf& b) { return padder(b.b->load_padder); }},
+     [](const BuildBand& b) { return padder(b.load_padder); }},
+    {"loads", "", "loads", [](const BuildBand& b) { return Value(b.loads); }},
+    {"unmatched", "", "unmatched", [](const BuildBand& b) { return Value(b.unmatched); }},
     {"worst", "", "worst", nullptr,
-     [](const BandOf* b) { return worst_node(b ? b->b->worst : std::nullopt); }},
+     [](const BuildBand* b) { return worst_node(b ? b->worst : std::nullopt); }},
+    {"tune", "", "tune variable's own", nullptr,
+     [](const BuildBand* b) { return record(kShare, b ? b->tune_share : std::nullopt); }},
+    {"load", "", "load variable's own", nullptr,
+     [](const BuildBand* b) { return record(kShare, b ? b->load_share : std::nullopt); }},
+    {"anode_over_v_percent", "%", "anode swing above V",
+     [](const BuildBand& b) { return Value(b.anode_over_v_pct); }},
     {"harmonics_dbc", "dBc", "harmonics", nullptr,
-     [](const BandOf* b) { return harmonics_node(band_of(b)); }},
-    {"flags", "", "flags", [](const BandOf& b) { return flag_keys(shown_flags(*b.b, b.flags)); }},
+     [](const BuildBand* b) {
+       return harmonics_by_n(kWorstHarmonic, b && b->harmonics ? &*b->harmonics : nullptr);
+     }},
+    {"flags", "", "flags", [](const BuildBand& b) { return flag_keys(b.flags); }},
 }};
 
 struct EdgeOf {
   const BuildBand* b;
   Edge e;
-  SheetFlags flags;
 };
 
 constexpr Table<EdgeOf, 9> kEdgeRow{{
@@ -136,39 +181,40 @@ constexpr Table<EdgeOf, 9> kEdgeRow{{
     {"c1_pf", "pF", "C1", [](const EdgeOf& e) { return kEdge[1].get(e.b->edges[e.e]); }},
     {"tune_pf", "pF", "tune", [](const EdgeOf& e) { return kEdge[2].get(e.b->edges[e.e]); }},
     {"c2_pf", "pF", "C2", [](const EdgeOf& e) { return kEdge[3].get(e.b->edges[e.e]); }},
-    {"flags", "", "flags", [](const EdgeOf& e) { return flag_keys(shown_flags(*e.b, e.flags)); }},
+    {"flags", "", "flags", [](const EdgeOf& e) { return flag_keys(e.b->flags); }},
+}};
+
+constexpr Table<analysis::LeftOut, 2> kLeftOut{{
+    {"band", "m", "band", [](const analysis::LeftOut& l) { return Value(l.band.name); }},
+    {"flags", "", "why", [](const analysis::LeftOut& l) { return flag_keys(l.why); }},
 }};
 
 }  // namespace
 
-std::vector<analysis::BandFlag> shown_flags(const BuildBand& b, SheetFlags flags) {
-  if (flags == SheetFlags::All) return b.flags;
-  std::vector<analysis::BandFlag> shown;
-  for (const analysis::BandFlag f : b.flags) {
-    if (f == analysis::BandFlag::C1BelowCout || f == analysis::BandFlag::NoMatchAtEdge) {
-      shown.push_back(f);
-    }
-  }
-  return shown;
+Node left_out_node(std::span<const analysis::LeftOut> left_out) {
+  return list(kLeftOut, left_out);
 }
 
-Node band_node(const BuildBand& b, SheetFlags flags) {
-  const BandOf of{&b, flags};
-  return record(kBand, &of);
+Node load_at_node(const std::optional<analysis::LoadAt>& at) {
+  return record(kLoadAt, at);
 }
 
-Node bands_node(std::span<const BuildBand> bands, SheetFlags flags) {
+Node band_node(const BuildBand& b) {
+  return record(kBand, &b);
+}
+
+Node bands_node(std::span<const BuildBand> bands) {
   Node n;
   n.kind = Node::Kind::List;
-  for (const BuildBand& b : bands) n.items.push_back(band_node(b, flags));
+  for (const BuildBand& b : bands) n.items.push_back(band_node(b));
   return n;
 }
 
-std::vector<Node> edge_rows(std::span<const BuildBand> bands, SheetFlags flags) {
+std::vector<Node> edge_rows(std::span<const BuildBand> bands) {
   std::vector<Node> rows;
   for (const BuildBand& b : bands) {
     for (const Edge e : analysis::kEdges) {
-      const EdgeOf edge{&b, e, flags};
+      const EdgeOf edge{&b, e};
       rows.push_back(record(kEdgeRow, &edge));
     }
   }

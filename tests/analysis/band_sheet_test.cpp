@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "analysis/build_sheet.hpp"
 #include "model/design_inputs.hpp"
@@ -58,55 +60,76 @@ TEST(BandSheet, CoilsAndTheoreticalCapacitorsScaleAsOneOverTheCentre) {
   }
 }
 
-// Every matched edge presents R1 + j0 with the band's coils at the edge's
-// frequency; the tune capacitor is C1 less cout; the spans are those of the
-// bands' edges. R3 is the only load: no circle, no padder, THETA as given.
+// Every edge's pair presents R1 + j0 with the band's coils at the edge's
+// frequency; the tune capacitor is C1 less cout, and none where C1 must be
+// below cout: that edge is unmatched, its pair still given, and its band
+// flagged and left out of the spans. R3 is the only load: no circle, no
+// padder, THETA as given.
 TEST(BandSheet, EdgesMatchTheDesignLoadAndSpanTheSheet) {
   const double cout = 12.5;
   const BuildSheet sheet = band_sheet(kReference, all_bands(), cout);
   EXPECT_EQ(sheet.options.cout_pf, cout);
   double tune_min = INFINITY, tune_max = -INFINITY, c2_min = INFINITY, c2_max = 0;
+  std::vector<std::string_view> left_out;
   for (const BuildBand& row : sheet.bands) {
     SCOPED_TRACE(row.band.name);
     const double f[] = {row.band.from_mhz, row.centre_mhz, row.band.to_mhz};
     bool below = false;
     EXPECT_FALSE(row.theta_raised || row.tune_padder || row.load_padder);
-    EXPECT_EQ(row.unmatched, 0);
     for (const Edge e : {kLow, kCentre, kHigh}) {
       const BuildEdge& edge = row.edges[e];
       EXPECT_EQ(edge.f_mhz, f[e]);
-      EXPECT_TRUE(edge.circle.loads.empty());
+      EXPECT_TRUE(edge.circle.empty());
       ASSERT_TRUE(edge.r3.match);
       const Match m = *edge.r3.match;
       const test::LongComplex zin = test::anode_impedance(
           {f[e], m.c1_pf, row.network.l1_uh, m.c2_pf, row.network.l2_uh, 200, {50, 0}});
       EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << "edge " << e;
+      if (m.c1_pf < cout) {
+        below = true;
+        EXPECT_EQ(edge.r3.fit, LoadFit::BelowCout);
+        EXPECT_FALSE(edge.r3.tune_pf || edge.r3.stress);
+        continue;
+      }
       ASSERT_TRUE(edge.r3.tune_pf);
       EXPECT_DOUBLE_EQ(*edge.r3.tune_pf, m.c1_pf - cout);
-      below = below || m.c1_pf <= cout;
-      tune_min = std::min(tune_min, m.c1_pf - cout);
-      tune_max = std::max(tune_max, m.c1_pf - cout);
-      c2_min = std::min(c2_min, m.c2_pf);
-      c2_max = std::max(c2_max, m.c2_pf);
     }
+    EXPECT_EQ(row.unmatched, std::count_if(row.edges.begin(), row.edges.end(), [](const auto& e) {
+                return e.r3.fit != LoadFit::Matched;
+              }));
     EXPECT_EQ(has(row, BandFlag::C1BelowCout), below);
     EXPECT_FALSE(has(row, BandFlag::NoMatchAtEdge));
+    EXPECT_EQ(row.left_out, below ? std::vector{BandFlag::C1BelowCout} : std::vector<BandFlag>{});
+    if (below) {
+      left_out.push_back(row.band.name);
+    } else {
+      for (const BuildEdge& edge : row.edges) {
+        tune_min = std::min(tune_min, edge.r3.match->c1_pf - cout);
+        tune_max = std::max(tune_max, edge.r3.match->c1_pf - cout);
+        c2_min = std::min(c2_min, edge.r3.match->c2_pf);
+        c2_max = std::max(c2_max, edge.r3.match->c2_pf);
+      }
+    }
     // The tuning moves as the frequency does: more C at the lower edge.
     ASSERT_TRUE(row.edges[kLow].r3.match && row.edges[kHigh].r3.match);
     EXPECT_GT(row.edges[kLow].r3.match->c1_pf, row.edges[kHigh].r3.match->c1_pf);
   }
-  ASSERT_TRUE(sheet.parts.tune && sheet.parts.load);
   // Worked out by hand (Newton's method in Python on the same ladder): the
   // 10 m coils, L1 3.9008506 uH and L2 0.47775468 uH, match 50 ohms to 5000
   // at 29.7 MHz with C1 8.40098972983 pF and C2 79.3307274089 pF.
   const BuildLoad& ten = sheet.bands.back().edges[kHigh].r3;
-  ASSERT_TRUE(ten.match && ten.tune_pf);
+  ASSERT_TRUE(ten.match);
   EXPECT_NEAR(ten.match->c1_pf, 8.40098972983, 1e-9);
   EXPECT_NEAR(ten.match->c2_pf, 79.3307274089, 1e-8);
-  EXPECT_NEAR(*ten.tune_pf, 8.40098972983 - 12.5, 1e-9);
+  // 15 m needs less than 12.5 pF at its upper edge, 12 and 10 m at every edge.
+  EXPECT_EQ(left_out, (std::vector<std::string_view>{"15", "12", "10"}));
+  ASSERT_EQ(sheet.parts.left_out.size(), 3u);
+  EXPECT_EQ(sheet.parts.left_out[0].band.name, "15");
+  EXPECT_EQ(sheet.parts.bands.size(), 7u);
+  ASSERT_TRUE(sheet.parts.tune && sheet.parts.load);
   EXPECT_DOUBLE_EQ(sheet.parts.tune->pf.min, tune_min);
   EXPECT_DOUBLE_EQ(sheet.parts.tune->pf.max, tune_max);
-  EXPECT_LT(sheet.parts.tune->pf.min, 0) << "10 m needs less than 12.5 pF";
+  EXPECT_GT(sheet.parts.tune->pf.min, 0);
   EXPECT_EQ(sheet.parts.load->pf.min, c2_min);
   EXPECT_EQ(sheet.parts.load->pf.max, c2_max);
 }
@@ -141,7 +164,8 @@ TEST(BandSheet, EdgeStressesAreOfTheMatchedNetworkAtFullPower) {
 }
 
 // High Pi-section Q with lossy coils: 160 m and 80 m cannot be matched at
-// their lower edge. The edge is null, flagged, and left out of the spans.
+// their lower edge. The edge is null, flagged, and the band left out of the
+// parts.
 TEST(BandSheet, AnEdgeWithoutMatchIsFlaggedAndLeftOutOfTheSpans) {
   const DesignInputs lossy{3.5L, 400, 2000, 50, 165, 10, 40};
   const BuildSheet sheet = band_sheet(lossy, all_bands().first(2), 0);
@@ -149,16 +173,18 @@ TEST(BandSheet, AnEdgeWithoutMatchIsFlaggedAndLeftOutOfTheSpans) {
   for (const BuildBand& row : sheet.bands) {
     SCOPED_TRACE(row.band.name);
     const BuildLoad& low = row.edges[kLow].r3;
+    EXPECT_EQ(low.fit, LoadFit::NoMatch);
     EXPECT_FALSE(low.match || low.tune_pf || low.stress);
     ASSERT_TRUE(row.edges[kCentre].r3.match && row.edges[kHigh].r3.match);
     EXPECT_TRUE(has(row, BandFlag::NoMatchAtEdge));
     EXPECT_FALSE(has(row, BandFlag::C1BelowCout));
     EXPECT_TRUE(row.edges[kCentre].r3.stress);
   }
-  ASSERT_TRUE(sheet.parts.load);
-  const BuildBand& first = sheet.bands[0];
-  EXPECT_EQ(sheet.parts.load->pf.max,
-            std::max(first.edges[kCentre].r3.match->c2_pf, first.edges[kHigh].r3.match->c2_pf));
+  ASSERT_EQ(sheet.parts.left_out.size(), 2u);
+  for (const LeftOut& l : sheet.parts.left_out) {
+    EXPECT_EQ(l.why, std::vector<BandFlag>{BandFlag::NoMatchAtEdge});
+  }
+  EXPECT_FALSE(sheet.parts.load);
 }
 
 // The six inputs are limited once for the whole sheet, not once per band.

@@ -136,9 +136,9 @@ std::vector<Built> raised_band_cases() {
     add("R3, edge " + std::to_string(e), b.edges[e].f_mhz, b.edges[e].r3.match, 50);
   }
   for (const std::size_t k : {9u, 27u}) {
-    const RangeLoad& load = b.edges[kHigh].circle.loads.at(k);
-    add("upper edge, phase " + std::to_string(load.phase_deg), b.edges[kHigh].f_mhz, load.match,
-        load.z);
+    const BuildLoad& load = b.edges[kHigh].circle.at(k);
+    add("upper edge, phase " + std::to_string(load.at.phase_deg.value_or(NAN)),
+        b.edges[kHigh].f_mhz, load.match, load.at.z);
   }
   return built;
 }

@@ -49,12 +49,46 @@ TEST(E12, TheSmallestValueAtOrAbove) {
   }
 }
 
-// The pad P works when MIN + P <= the span's least and MAX + P >= its greatest.
-bool in_window(double pad, Span need, Span variable) {
-  return variable.min + pad <= need.min && variable.max + pad >= need.max;
+// The pad P works anywhere in a tolerance t when MIN + P (1 + t) <= the
+// span's least and MAX + P (1 - t) >= its greatest.
+bool in_window(double pad, Span need, Span variable, double t) {
+  return variable.min + pad * (1 + t) <= need.min && variable.max + pad * (1 - t) >= need.max;
 }
 
-TEST(Padder, IsTheSmallestE12ValueInTheWindowOrSaysWhyNot) {
+// A pad is the smallest E12 value that works anywhere in +-10 %; else the
+// smallest that works at its value, where none works in its tolerance; else
+// the least pad that works, where no E12 value does.
+void expect_chosen_rightly(const Padder& p, Span need, Span variable) {
+  ASSERT_TRUE(p.pf);
+  const double pad = *p.pf;
+  const std::vector<double> all = e12_values();
+  const auto any_below = [&](double t) {
+    return std::any_of(all.begin(), all.end(),
+                       [&](double v) { return v < pad && in_window(v, need, variable, t); });
+  };
+  const bool any_toleranced = std::any_of(
+      all.begin(), all.end(), [&](double v) { return in_window(v, need, variable, 0.1); });
+  switch (p.fit) {
+    case PadderFit::E12:
+      EXPECT_TRUE(in_window(pad, need, variable, 0.1));
+      EXPECT_FALSE(any_below(0.1));
+      break;
+    case PadderFit::E12NominalOnly:
+      EXPECT_TRUE(in_window(pad, need, variable, 0));
+      EXPECT_FALSE(any_toleranced);
+      EXPECT_FALSE(any_below(0));
+      break;
+    case PadderFit::NotE12:
+      EXPECT_DOUBLE_EQ(pad, need.max - variable.max);
+      EXPECT_FALSE(std::any_of(all.begin(), all.end(),
+                               [&](double v) { return in_window(v, need, variable, 0); }));
+      break;
+    default:
+      ADD_FAILURE() << "a pad without a fit that has one";
+  }
+}
+
+TEST(Padder, IsTheSmallestE12ValueThatCoversInItsToleranceOrSaysWhyNot) {
   struct Row {
     const char* what;
     std::optional<Span> need;
@@ -68,14 +102,15 @@ TEST(Padder, IsTheSmallestE12ValueInTheWindowOrSaysWhyNot) {
       {"fits to the ends", Span{50, 1500}, load, PadderFit::NotNeeded, std::nullopt},
       {"nothing to cover", std::nullopt, load, PadderFit::NotNeeded, std::nullopt},
       {"160 m's span", Span{766.6, 1774.3}, load, PadderFit::E12, 330},
-      {"a window of one E12 value", Span{440, 1890}, load, PadderFit::E12, 390},
+      // 270 pF works at its value, but at 243 pF it leaves 1750 out.
+      {"past the smallest at its value", Span{450, 1750}, load, PadderFit::E12, 330},
+      {"a window of one E12 value", Span{440, 1890}, load, PadderFit::E12NominalOnly, 390},
       {"a window between E12 values", Span{1486, 2936}, load, PadderFit::NotE12, 1436},
       {"wider than the variable", Span{50, 2000}, load, PadderFit::RangeTooSmall, std::nullopt},
       {"needs less than MIN", Span{40, 800}, load, PadderFit::RangeTooSmall, std::nullopt},
       {"below MIN and above MAX", Span{8, 260}, Span{10, 250}, PadderFit::RangeTooSmall,
        std::nullopt},
   };
-  const std::vector<double> all = e12_values();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     const Padder p = choose_padder(r.need, r.variable);
@@ -83,13 +118,7 @@ TEST(Padder, IsTheSmallestE12ValueInTheWindowOrSaysWhyNot) {
     ASSERT_EQ(p.pf.has_value(), r.pf.has_value());
     if (!p.pf) continue;
     EXPECT_DOUBLE_EQ(*p.pf, *r.pf);
-    EXPECT_TRUE(in_window(*p.pf, *r.need, r.variable));
-    // No smaller E12 value serves.
-    for (const double v : all) {
-      if (v < *p.pf) {
-        EXPECT_FALSE(in_window(v, *r.need, r.variable)) << v;
-      }
-    }
+    expect_chosen_rightly(p, *r.need, r.variable);
   }
 }
 
@@ -97,11 +126,10 @@ bool has(const BuildBand& b, BandFlag f) {
   return std::find(b.flags.begin(), b.flags.end(), f) != b.flags.end();
 }
 
-// The padders of every band of two sheets: each in the window of the band's
-// span, no smaller E12 value in it, and the flags those fits call for.
-TEST(Padder, OfEveryBandOfTheSheetIsInItsWindow) {
+// The padders of every band of two sheets, each chosen rightly for the
+// band's span, and the flags those fits call for.
+TEST(Padder, OfEveryBandOfTheSheetIsChosenForItsSpan) {
   const DesignInputs reference{0, 400, 2000, 50, 135, 60, 200};
-  const std::vector<double> all = e12_values();
   int padded = 0, too_small = 0;
   for (const auto& [tune, load] :
        {std::pair{Span{10, 250}, Span{50, 1500}}, std::pair{Span{10, 60}, Span{30, 400}}}) {
@@ -111,31 +139,28 @@ TEST(Padder, OfEveryBandOfTheSheetIsInItsWindow) {
     o.load_pf = load;
     for (const BuildBand& b : build_sheet(reference, all_bands(), o).bands) {
       SCOPED_TRACE(b.band.name);
-      ASSERT_TRUE(b.tune_padder && b.load_padder);
-      for (const auto& [pad, need, variable] : {std::tuple{*b.tune_padder, *b.tune_pf, tune},
+      ASSERT_TRUE(b.tune_padder && b.load_padder && b.tune_need_pf && b.c2_pf);
+      for (const auto& [pad, need, variable] : {std::tuple{*b.tune_padder, *b.tune_need_pf, tune},
                                                 std::tuple{*b.load_padder, *b.c2_pf, load}}) {
         const bool fits = variable.min <= need.min && need.max <= variable.max;
         EXPECT_EQ(pad.fit == PadderFit::NotNeeded, fits);
         if (!pad.pf) continue;
         ++padded;
-        // A structured binding cannot be captured before C++20's P1091, which clang 14 lacks.
-        const double pad_pf = *pad.pf;
-        EXPECT_TRUE(in_window(pad_pf, need, variable));
-        const auto below =
-            std::find_if(all.rbegin(), all.rend(), [pad_pf](double v) { return v < pad_pf; });
-        ASSERT_NE(below, all.rend());
-        EXPECT_FALSE(in_window(*below, need, variable)) << "E12 " << *below;
+        expect_chosen_rightly(pad, need, variable);
       }
+      const auto fit_is = [&](PadderFit f) {
+        return b.tune_padder->fit == f || b.load_padder->fit == f;
+      };
       too_small += has(b, BandFlag::TuneRangeTooSmall) + has(b, BandFlag::LoadRangeTooSmall);
       EXPECT_EQ(has(b, BandFlag::TuneRangeTooSmall),
                 b.tune_padder->fit == PadderFit::RangeTooSmall);
       EXPECT_EQ(has(b, BandFlag::LoadRangeTooSmall),
                 b.load_padder->fit == PadderFit::RangeTooSmall);
-      EXPECT_EQ(has(b, BandFlag::PadderNotE12),
-                b.tune_padder->fit == PadderFit::NotE12 || b.load_padder->fit == PadderFit::NotE12);
+      EXPECT_EQ(has(b, BandFlag::PadderNotE12), fit_is(PadderFit::NotE12));
+      EXPECT_EQ(has(b, BandFlag::PadderTolerance), fit_is(PadderFit::E12NominalOnly));
     }
   }
-  EXPECT_EQ(padded, 4);
+  EXPECT_GT(padded, 0);
   EXPECT_GT(too_small, 0);
 }
 

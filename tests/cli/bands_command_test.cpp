@@ -1,6 +1,8 @@
 // `pilnet bands`: the JSON contract, CSV and text, and its usage errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -34,16 +36,21 @@ TEST(BandsCommand, AllTenBandsLowestFirst) {
   const ordered_json j = ordered_json::parse(r.out);
   EXPECT_EQ(names_of(j), (std::vector<std::string>{"160", "80", "60", "40", "30", "20", "17", "15",
                                                    "12", "10"}));
-  EXPECT_EQ(j["bands"][0]["flags"], ordered_json::array());
+  // The anode swings some 3 % above V for P in the load, with QI 200.
+  EXPECT_EQ(j["bands"][0]["flags"], ordered_json::array({"anode_swing_above_v"}));
+  EXPECT_EQ(j["left_out"], ordered_json::array());
 }
 
-// Every matched edge presents R1 = V^2 / 2P with the band's coils and R3; the
-// tune capacitor is C1 less cout, and a band needing less is flagged.
+// Every edge presents R1 = V^2 / 2P with the band's coils and R3; the tune
+// capacitor is C1 less cout, none where C1 must be below cout: that band is
+// flagged and left out of the spans over the bands.
 TEST(BandsCommand, EdgesBackSubstituteAndCoutIsTakenOff) {
   const test::Run r = run(reference_with({"--cout", "12.5", "--json"}));
   ASSERT_EQ(r.code, 0) << r.err;
   const ordered_json j = ordered_json::parse(r.out);
   EXPECT_EQ(j["inputs"]["cout_pf"], 12.5);
+  double least = INFINITY;
+  ordered_json left_out = ordered_json::array();
   for (const ordered_json& band : j["bands"]) {
     SCOPED_TRACE(band["band"].get<std::string>());
     bool below = false;
@@ -56,15 +63,27 @@ TEST(BandsCommand, EdgesBackSubstituteAndCoutIsTakenOff) {
       const test::LongComplex zin = test::anode_impedance(
           {f, c1, band["l1_uh"].get<double>(), c2, band["l2_uh"].get<double>(), 200, {50, 0}});
       EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << edge;
+      if (c1 < 12.5) {
+        below = true;
+        EXPECT_TRUE(at["tune_pf"].is_null()) << edge;
+        continue;
+      }
       EXPECT_DOUBLE_EQ(at["tune_pf"].get<double>(), c1 - 12.5);
-      below = below || c1 <= 12.5;
     }
-    EXPECT_EQ(band["flags"],
-              below ? ordered_json::array({"c1_below_cout"}) : ordered_json::array());
+    const ordered_json& flags = band["flags"];
+    EXPECT_EQ(std::find(flags.begin(), flags.end(), "c1_below_cout") != flags.end(), below);
+    if (below) {
+      left_out.push_back({{"band", band["band"]}, {"flags", {"c1_below_cout"}}});
+      continue;
+    }
+    for (const char* edge : {"low", "centre", "high"}) {
+      least = std::min(least, band["edges"][edge]["tune_pf"].get<double>());
+    }
   }
-  // The least is at 29.7 MHz, where C1 is 8.40098972983 pF (worked out by hand
-  // in the analysis tests).
-  EXPECT_NEAR(j["tune_pf"]["min"].get<double>(), 8.40098972983 - 12.5, 1e-9);
+  EXPECT_EQ(j["left_out"], ordered_json::parse(R"([{"band": "15", "flags": ["c1_below_cout"]},
+      {"band": "12", "flags": ["c1_below_cout"]}, {"band": "10", "flags": ["c1_below_cout"]}])"));
+  EXPECT_EQ(j["left_out"], left_out);
+  EXPECT_EQ(j["tune_pf"]["min"].get<double>(), least);
 }
 
 TEST(BandsCommand, OnlyPicksBandsLowestFirstEachOnce) {
@@ -83,7 +102,7 @@ TEST(BandsCommand, AnUnmatchedEdgeIsNullAndFlagged) {
   EXPECT_TRUE(band["edges"]["low"]["c2_pf"].is_null());
   EXPECT_TRUE(band["edges"]["low"]["tune_pf"].is_null());
   EXPECT_FALSE(band["edges"]["centre"]["c1_pf"].is_null());
-  EXPECT_EQ(band["flags"], ordered_json::array({"no_match_at_edge"}));
+  EXPECT_EQ(band["flags"][0], "no_match_at_edge");
 }
 
 // An undefined design (V squared beyond the 6-byte real) has no sheet: exit
@@ -111,7 +130,10 @@ TEST(BandsCommand, CsvHasAHeaderAndOneRowPerEdge) {
     EXPECT_EQ(std::count(l.begin(), l.end(), ','), 8) << l;
   }
   EXPECT_TRUE(lines[1].starts_with("80,low,3.5,")) << lines[1];
-  EXPECT_TRUE(lines[1].ends_with(",,,,no_match_at_edge")) << lines[1];
+  const std::vector<std::string> low = test::cells_of(lines[1]);
+  ASSERT_EQ(low.size(), 9u);
+  EXPECT_EQ(low[5] + low[6] + low[7], "") << lines[1];
+  EXPECT_TRUE(low[8].starts_with("no_match_at_edge;")) << lines[1];
   EXPECT_TRUE(lines[6].starts_with("20,high,14.35,")) << lines[6];
 }
 

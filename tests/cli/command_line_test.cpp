@@ -62,7 +62,7 @@ TEST(CommandLine, ReadsPositionalsFlagsAndOptionsOfOneOrMoreValues) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
     Table t;
-    if (c.words[1] == "-x") {
+    if (c.words.size() > 1 && c.words[1] == "-x") {
       EXPECT_THROW(t.parsed(c.words), UsageError);
       continue;
     }

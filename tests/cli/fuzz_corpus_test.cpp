@@ -112,8 +112,9 @@ TEST(FuzzContract, CountsAboveTheBoundRunAtIt) {
        {"sweep", "--points", "10000", "--points", "10000"}},
       {{"--points=0050000", "--points="}, {"--points=10000", "--points="}},
       // Within the bound, refused by the program, or not decimal: as given.
-      {{"--points", "10000", "--points", "100001", "--points", "1e5", "--steps", "3600"},
-       {"--points", "10000", "--points", "100001", "--points", "1e5", "--steps", "3600"}},
+      {{"--points", "10000", "--points", "100001", "--points", "1e5", "--steps", "100"},
+       {"--points", "10000", "--points", "100001", "--points", "1e5", "--steps", "100"}},
+      {{"--steps", "3600", "--steps=101"}, {"--steps", "100", "--steps=100"}},
       // A picture's sides at most 1,024; a size the program refuses as given.
       {{"--plot-size", "4096x600", "--plot-size=0900x2000", "--plot-size", "1024x1024"},
        {"--plot-size", "1024x600", "--plot-size=900x1024", "--plot-size", "1024x1024"}},

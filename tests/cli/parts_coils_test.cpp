@@ -91,9 +91,9 @@ TEST(PartsCoils, TheWorkedExamplesTaps) {
   } rows[] = {
       {"160", 61.69, 17.55, false, false}, {"80", 34.01, 10.78, true, false},
       {"60", 25.17, 8.29, false, false},   {"40", 19.93, 6.76, false, false},
-      {"30", 15.19, 5.33, false, true},    {"20", 10.21, 4.26, false, true},
-      {"17", 7.38, 3.64, false, false},    {"15", 5.92, 3.29, false, true},
-      {"12", 4.84, 2.97, false, false},    {"10", 3.89, 2.71, false, false},
+      {"30", 15.19, 5.33, false, true},    {"20", 9.77, 4.26, false, true},
+      {"17", 7.11, 3.64, false, false},    {"15", 5.72, 3.29, false, true},
+      {"12", 4.69, 2.97, false, false},    {"10", 3.77, 2.71, false, false},
   };
   const ordered_json j = json_of(joined(kExample, kCoils));
   const ordered_json& l1 = j["coils"]["l1"]["taps"];
@@ -116,17 +116,18 @@ TEST(PartsCoils, TheWorkedExamplesTaps) {
     EXPECT_LT(l1[i]["shorted_i_rms_a"].get<double>(), i_l1);
   }
   EXPECT_NEAR(j["coils"]["l1"]["q"].get<double>(), 620.42, 0.005);
-  // The lower loss: L1 loses 7.8 W on 160 m and 10.5 W on 10 m where QI 200
-  // has it lose 24.5 and 68.1 W, the anode swings at most 2031 V, 160 m's
-  // load padder is 270 pF, not 330, and a few loads at the upper edges of 160,
-  // 80 and 40 m find no match.
+  // The lower loss: L1 loses 7.8 W on 160 m and 11.3 W on 10 m where QI 200
+  // has it lose 24.5 and 72.1 W, the anode swings at most 2033 V, 160 m's
+  // load padder is 330 pF (270 pF covers its 780.24 to 1760.3 pF only at its
+  // nominal value: 243 pF leaves the top out), and a few loads at the upper
+  // edges of 160, 80 and 40 m find no match.
   EXPECT_NEAR(j["bands"][0]["worst"]["l1"]["loss_w"].get<double>(), 7.8149, 5e-5);
-  EXPECT_NEAR(j["bands"][9]["worst"]["l1"]["loss_w"].get<double>(), 10.516, 5e-4);
+  EXPECT_NEAR(j["bands"][9]["worst"]["l1"]["loss_w"].get<double>(), 11.253, 5e-4);
   double anode = 0;
   for (const ordered_json& b : j["bands"])
     anode = std::max(anode, b["worst"]["anode_v_peak"].get<double>());
-  EXPECT_NEAR(anode, 2030.8, 0.05);
-  EXPECT_EQ(j["bands"][0]["load_padder_pf"], 270);
+  EXPECT_NEAR(anode, 2032.6, 0.05);
+  EXPECT_EQ(j["bands"][0]["load_padder_pf"], 330);
   const int unmatched[] = {2, 2, 0, 1, 0, 0, 0, 0, 0, 0};
   for (std::size_t i = 0; i < std::size(unmatched); ++i) {
     EXPECT_EQ(j["bands"][i]["unmatched"], unmatched[i]) << rows[i].band;

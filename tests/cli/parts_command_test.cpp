@@ -27,10 +27,19 @@ const Words& kExample = test::kPartsExample;
 TEST(PartsCommand, JsonNamesItsOptionsAndNullsThoseNotGiven) {
   const ordered_json j = json_of(joined(kExample, {"--conduction", "210"}));
   EXPECT_EQ(j["inputs"]["tune_pf"], ordered_json::parse(R"({"min": 10.0, "max": 250.0})"));
+  EXPECT_EQ(j["inputs"]["headroom_pf"], 0.0);
+  EXPECT_EQ(j["inputs"]["max_q"], 25.0);
   EXPECT_EQ(j["inputs"]["steps"], 36);
   EXPECT_EQ(j["inputs"]["conduction_deg"], 210.0);
   ASSERT_EQ(j["bands"].size(), 10u);
-  ASSERT_EQ(j["bands"][0]["harmonics_dbc"].size(), 4u);
+  const ordered_json& band = j["bands"][0];
+  ASSERT_EQ(band["harmonics_dbc"].size(), 4u);
+  EXPECT_TRUE(band["theta_binding"].is_null());  // 160 m keeps THETA as given
+  EXPECT_EQ(j["bands"][9]["theta_binding"]["edge"], "high");
+  ASSERT_EQ(j["padders"].size(), 1u);
+  EXPECT_EQ(j["padders"][0]["bands"], ordered_json::array({"160"}));
+  EXPECT_EQ(j["buy_bands"].size(), 10u);
+  EXPECT_EQ(j["left_out"], ordered_json::array());
 
   // Without the ranges and the angle, their keys are there and null.
   const ordered_json plain = json_of(kReference);
@@ -45,14 +54,14 @@ TEST(PartsCommand, JsonNamesItsOptionsAndNullsThoseNotGiven) {
 }
 
 // Every edge's pair presents R1 = V^2 / 2P through the tests' own ladder with
-// the band's coils; a raised band's least tune capacitance over its edges is
-// the tune capacitor's MIN, to within the thousandth of a degree of THETA.
+// the band's coils; every band's tune variable keeps to its MIN over all its
+// loads, and a raised band's least tune capacitance is the MIN, to within
+// the thousandth of a degree of THETA.
 TEST(PartsCommand, EdgesPresentR1AndARaisedBandJustReachesTheTuneMinimum) {
   const ordered_json j = json_of(kExample);
   int raised = 0;
   for (const ordered_json& band : j["bands"]) {
     SCOPED_TRACE(band["band"].get<std::string>());
-    double least_tune = INFINITY;
     for (const auto& [name, edge] : band["edges"].items()) {
       const double c1 = edge["c1_pf"], c2 = edge["c2_pf"], tune = edge["tune_pf"];
       const test::LongComplex zin = test::anode_impedance({edge["f_mhz"].get<double>(),
@@ -64,8 +73,8 @@ TEST(PartsCommand, EdgesPresentR1AndARaisedBandJustReachesTheTuneMinimum) {
                                                            {50, 0}});
       EXPECT_LT(test::off_resistance(zin, 5000), 1e-9L) << name;
       EXPECT_NEAR(tune, c1 - 12, 1e-12);
-      least_tune = std::min(least_tune, tune);
     }
+    const double least_tune = band["tune_pf"]["min"];
     EXPECT_GE(least_tune, 10);
     if (band["theta_raised"]) {
       ++raised;
@@ -79,7 +88,7 @@ TEST(PartsCommand, EdgesPresentR1AndARaisedBandJustReachesTheTuneMinimum) {
 }
 
 // The figures the README and the manual page give for the worked example:
-// each band's THETA and its padders.
+// each band's THETA, its padders and flags, and the tune variable to buy.
 TEST(PartsCommand, TheWorkedExample) {
   struct Row {
     const char* band;
@@ -92,11 +101,11 @@ TEST(PartsCommand, TheWorkedExample) {
       {"60", 135, "anode_swing_above_v"},
       {"40", 135, "anode_swing_above_v"},
       {"30", 135, "anode_swing_above_v"},
-      {"20", 144.71, "tune_range_too_small;anode_swing_above_v"},
-      {"17", 152.29, "tune_range_too_small;anode_swing_above_v"},
-      {"15", 156.87, "tune_range_too_small;anode_swing_above_v"},
-      {"12", 160.09, "tune_range_too_small;anode_swing_above_v"},
-      {"10", 163.74, "tune_range_too_small;anode_swing_above_v"},
+      {"20", 147.10, "anode_swing_above_v"},
+      {"17", 153.89, "anode_swing_above_v;tank_loss_high"},
+      {"15", 158.11, "anode_swing_above_v;tank_loss_high"},
+      {"12", 161.11, "anode_swing_above_v;tank_loss_high"},
+      {"10", 164.54, "anode_swing_above_v;tank_loss_high"},
   };
   const ordered_json j = json_of(kExample);
   ASSERT_EQ(j["bands"].size(), std::size(rows));
@@ -120,9 +129,11 @@ TEST(PartsCommand, TheWorkedExample) {
     EXPECT_EQ(flags, rows[i].flags);
   }
   const ordered_json& tune = j["parts"]["tune"];
-  EXPECT_NEAR(tune["pf"]["min"].get<double>(), 8.5284, 5e-5);
+  EXPECT_NEAR(tune["pf"]["min"].get<double>(), 10, 5e-4);
   EXPECT_NEAR(tune["pf"]["max"].get<double>(), 150.15, 5e-3);
+  EXPECT_NEAR(tune["i_rms_a"].get<double>(), 4.199, 5e-4);
   EXPECT_DOUBLE_EQ(tune["rate_v_peak"].get<double>(), 2 * tune["v_peak"].get<double>());
+  EXPECT_NEAR(j["parts"]["load"]["pf"]["max"].get<double>(), 1774.3 - 330, 0.05);
 }
 
 TEST(PartsCommand, CsvHasOneRowPerBandWithTheJsonsFigures) {
@@ -149,13 +160,13 @@ TEST(PartsCommand, CsvHasOneRowPerBandWithTheJsonsFigures) {
               band["edges"]["high"]["c2_pf"].get<double>());
     EXPECT_EQ(std::stod(row[column("worst.l2.loss_w")]),
               band["worst"]["l2"]["loss_w"].get<double>());
-    EXPECT_EQ(std::stod(row[column("harmonics_dbc.2.dbc")]),
-              band["harmonics_dbc"][0]["dbc"].get<double>());
-    EXPECT_EQ(row[column("harmonics_dbc.3.dbc")], "");  // class B has no odd harmonics
+    EXPECT_EQ(std::stod(row[column("harmonics_dbc.2.worst_dbc")]),
+              band["harmonics_dbc"][0]["worst_dbc"].get<double>());
+    EXPECT_EQ(row[column("harmonics_dbc.3.worst_dbc")], "");  // class B has no odd harmonics
   }
   EXPECT_EQ(test::cells_of(lines[1])[column("load_padder_pf")], "330");
   EXPECT_EQ(test::cells_of(lines[2])[column("load_padder_pf")], "");
-  EXPECT_EQ(test::cells_of(lines[2]).back(), "tune_range_too_small;anode_swing_above_v");
+  EXPECT_EQ(test::cells_of(lines[2]).back(), "anode_swing_above_v;tank_loss_high");
 }
 
 TEST(PartsCommand, TextHasABlockPerBandTheStressesThePartsAndTheHarmonics) {
@@ -164,13 +175,49 @@ TEST(PartsCommand, TextHasABlockPerBandTheStressesThePartsAndTheHarmonics) {
   };
   const test::Run r = run(joined(kExample, {"--only", "160,10", "--conduction", "180"}));
   ASSERT_EQ(r.code, 0) << r.err;
-  for (const char* part : {"160 m, 1.8 to 2 MHz", "THETA 135 deg, as given", "10 m, 28 to 29.7 MHz",
-                           "raised from 135", "padders: tune none needed, load 330 pF",
-                           "! the tune capacitor's range is too small", "unmatched: 0 of 111 loads",
-                           "Worst stresses", "Parts to buy", "Harmonics at the load", "none"}) {
+  for (const char* part :
+       {"160 m, 1.8 to 2 MHz", "THETA 135 deg, as given", "10 m, 28 to 29.7 MHz", "raised from 135",
+        "padders: tune none needed, load 330 pF",
+        "! the coils lose more than 10 % of the input power", "unmatched: 0 of 111 loads",
+        "Worst stresses", "Parts to buy", "Harmonics at the load", "none"}) {
     EXPECT_TRUE(has(r.out, part)) << part;
   }
   EXPECT_FALSE(has(run(kExample).out, "Harmonics"));
+}
+
+// No capacitance, voltage or current below zero anywhere, even where the
+// tube's cout or a tune minimum of 0 leaves bands that cannot be built: those
+// are named as left out.
+TEST(PartsCommand, NothingBelowZeroAndTheBandsLeftOutNamed) {
+  const auto walk = [](const auto& self, const ordered_json& j, const std::string& key) -> void {
+    if (j.is_object()) {
+      for (const auto& [k, v] : j.items()) self(self, v, k == "min" || k == "max" ? key : k);
+    } else if (j.is_array()) {
+      for (const ordered_json& v : j) self(self, v, key);
+    } else if (j.is_number() && (key.ends_with("_pf") || key == "pf" || key.ends_with("v_peak") ||
+                                 key.ends_with("_a"))) {
+      EXPECT_GE(j.get<double>(), 0) << key;
+    }
+  };
+  const struct {
+    Words options;
+    ordered_json left_out;
+  } cases[] = {
+      {{"--cout", "100", "--tune", "10-250", "--only", "40,20,10"}, {"40", "20", "10"}},
+      {{"--cout", "12", "--tune", "0-250"}, ordered_json::array()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    const ordered_json j = json_of(joined(kReference, c.options));
+    walk(walk, j, "");
+    ordered_json names = ordered_json::array();
+    for (const ordered_json& l : j["left_out"]) names.push_back(l["band"]);
+    EXPECT_EQ(names, c.left_out);
+    const std::string text = run(joined(kReference, c.options)).out;
+    for (const ordered_json& name : c.left_out) {
+      EXPECT_NE(text.find("! " + name.get<std::string>() + " m left out"), std::string::npos);
+    }
+  }
 }
 
 // MIN-MAX is split at the minus no number owns: an exponent keeps its sign,
@@ -251,7 +298,7 @@ TEST(PartsCommand, ValuesOnTheirBoundsAreTaken) {
   EXPECT_EQ(j["inputs"]["steps"], 10);
   const ordered_json& band = j["bands"][0];
   EXPECT_EQ(band["unmatched"], 0);
-  for (const ordered_json& h : band["harmonics_dbc"]) EXPECT_TRUE(h["dbc"].is_null());
+  for (const ordered_json& h : band["harmonics_dbc"]) EXPECT_TRUE(h["worst_dbc"].is_null());
   EXPECT_DOUBLE_EQ(j["parts"]["l1"]["rate_i_rms_a"].get<double>(),
                    10 * j["parts"]["l1"]["i_rms_a"].get<double>());
 }

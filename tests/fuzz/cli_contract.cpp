@@ -30,7 +30,10 @@ struct CountBound {
   std::string_view option;
   int most_run, most_accepted;
 };
-constexpr std::array<CountBound, 1> kCountBounds{{{"--points", 10000, cli::kMaxPoints}}};
+// A build sheet of 3600 loads at each edge takes seconds in the program as
+// released, where its 36 take milliseconds; a hundred run the same code.
+constexpr std::array<CountBound, 2> kCountBounds{
+    {{"--points", 10000, cli::kMaxPoints}, {"--steps", 100, 3600}}};
 
 // The count as the program reads it, lowered to the bound where it lies
 // between the bound and the most the program takes.

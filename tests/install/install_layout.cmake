@@ -1,13 +1,13 @@
 # cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DMODULE=... \
-#   -P install_layout.cmake
+#   -DDATADIR=... -DSCHEMAS=... -P install_layout.cmake
 #
 # Runs `cmake --install` into PREFIX and checks that it holds the program, its
-# drawing module (MODULE, relative to the prefix) and its manual page and
-# nothing else, that the program runs and draws a picture with the module it
+# drawing module (MODULE, relative to the prefix), its manual page and the
+# schemas of its JSON (SCHEMAS, the files' names) and nothing else, that the program runs and draws a picture with the module it
 # finds there, and that the page renders without a warning where groff or
 # mandoc is at hand.
 
-foreach(dir BINDIR MANDIR)
+foreach(dir BINDIR MANDIR DATADIR)
   if(IS_ABSOLUTE "${${dir}}")
     # --prefix does not move an absolute directory: the install would go there.
     message("install_layout: skipped: CMAKE_INSTALL_${dir} is absolute (${${dir}})")
@@ -51,6 +51,9 @@ endif()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 set(expected "${program}" "${module}" "${page}")
+foreach(schema IN LISTS SCHEMAS)
+  list(APPEND expected "${DATADIR}/pilnet/schema/${schema}")
+endforeach()
 list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files: ${installed}\nexpected exactly: ${expected}")

@@ -6,8 +6,8 @@ page and for designs at the limits of the inputs.
 
 The key rule: snake_case; a number's key ends in its unit (f_mhz, c1_pf) or
 names a dimensionless figure (swr, q, turns); a voltage or current says which
-(v_peak, i_rms_a); the min, max and centre of a span take the unit of the
-span's key. The panel's own texts under "screen" keep the panel's names and
+(v_peak, i_rms_a); the min, max and centre of a span (and the centre and
+worst of a figure) take the unit of the key they stand under. The panel's own texts under "screen" keep the panel's names and
 are written as the screen writes them, so they are left out of both checks.
 """
 
@@ -32,13 +32,16 @@ UNITS = ("mhz", "pf", "uh", "ohm", "v", "a", "w", "deg", "mm", "m", "db", "dbc",
 # Dimensionless figures: ratios, counts, Qs, turns, a gauge, the schema's number.
 DIMENSIONLESS = {"swr", "q", "qi", "turns", "turns_quarter", "count", "steps", "points",
                  "unmatched", "n", "margin", "awg", "length_over_diameter", "schema",
-                 "q_loaded", "q_stored_energy"}
-SPAN_ENDS = {"min", "max", "centre"}
+                 "q_loaded", "q_stored_energy", "q_needed", "max_q", "loads"}
+# The ends of a span, and the like, take the unit of the key they stand under:
+# tune_pf {min, max}, efficiency_percent {centre, worst}.
+SPAN_ENDS = {"min", "max", "centre", "worst"}
 # Every input and option a result names, by one key in every command: the
 # seven design inputs first.
 SEVEN = ["f_mhz", "p_w", "v_peak", "r3_ohm", "theta_deg", "beta_deg", "qi"]
 OPTIONS = {"from_mhz", "to_mhz", "points", "swr", "steps", "cout_pf", "tune_pf", "load_pf",
-           "margin", "conduction_deg", "limit_dbc", "l1_coil", "l2_coil", "l_uh", "diameter_mm",
+           "margin", "conduction_deg", "limit_dbc", "headroom_pf", "max_q", "l1_coil", "l2_coil",
+           "l_uh", "diameter_mm",
            "wire_mm", "awg", "pitch_mm", "current_a"}
 KEY = re.compile(r"^[a-z][a-z0-9]*(_[a-z0-9]+)*$")
 # A number written -0, -0.0 or -0e0 standing alone in a text, CSV or JSON.

@@ -99,6 +99,9 @@ RENAMES = [
     (r"/bands/(\d+)/f_mhz/high", r"/bands/\1/f_mhz/max"),
     (r"/bands/(\d+)/(L1|L2)_uh", lambda m: f"/bands/{m[1]}/{m[2].lower()}_uh"),
     (r"/bands/(\d+)/edges/(\d)/edge", None),  # the edge is the record's key now
+    # A flag is a verdict, not a figure: the build sheet's warnings were made to
+    # mean something (the anode swing flagged only above V by 1 %).
+    (r"/bands/(\d+)/flags/\d+", None),
     (r"/bands/(\d+)/edges/(\d)/(C1|C2)_pf",
      lambda m: f"/bands/{m[1]}/edges/{EDGES[m[2]]}/{m[3].lower()}_pf"),
     (r"/bands/(\d+)/edges/(\d)/(\w+)", lambda m: f"/bands/{m[1]}/edges/{EDGES[m[2]]}/{m[3]}"),
@@ -129,7 +132,7 @@ CSV_RENAMES = [
     (r"anode_v_peak", "worst.anode_v_peak"),
     (r"(C1|L1|C2|L2)_i_rms", lambda m: f"worst.{m[1].lower()}.i_rms_a"),
     (r"(C1|L1|C2|L2)_(\w+)", lambda m: f"worst.{m[1].lower()}.{m[2]}"),
-    (r"h([2-5])_dbc", r"harmonics_dbc.\1.dbc"),
+    (r"h([2-5])_dbc", r"harmonics_dbc.\1.worst_dbc"),
 ]
 
 
@@ -191,6 +194,8 @@ for name, words in REPORTS.items():
             continue
         for before, now in zip(old_rows, new_rows):
             for column, value in before.items():
+                if column == "flags":
+                    continue  # a verdict, as above
                 target, _ = renamed(column, CSV_RENAMES)
                 if now.get(target) != value:
                     failures.append(f"{name}: {column} was {value!r}, {target} is {now.get(target)!r}")
