@@ -54,7 +54,7 @@ void draw_swatch(Canvas& canvas, const LegendEntry& e, double x, double centre_y
       canvas.disc(middle, 4 * m.scale, e.style.colour);
       break;
     case Swatch::Ring:
-      canvas.circle(middle, 4 * m.scale, e.style.colour, 1.5 * m.scale);
+      canvas.circle(middle, 4 * m.scale, e.style.colour, m.stroke);
       break;
     case Swatch::Box:
       canvas.fill(box, e.style.colour);
@@ -63,10 +63,13 @@ void draw_swatch(Canvas& canvas, const LegendEntry& e, double x, double centre_y
       canvas.fill(box, e.style.colour, kShadeAlpha);
       break;
     case Swatch::Outline:
-      canvas.outline(box, e.style.colour, 1.5 * m.scale);
+      canvas.outline(box, e.style.colour, m.stroke);
       break;
     case Swatch::Triangle:
       canvas.triangle(middle, h, e.style.colour);
+      break;
+    case Swatch::Cross:
+      canvas.cross(middle, h, e.style.colour, m.stroke);
       break;
     case Swatch::Rule:
       canvas.line({middle.x, centre_y - m.label.size / 2}, {middle.x, centre_y + m.label.size / 2},

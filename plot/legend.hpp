@@ -12,9 +12,9 @@
 namespace pilnet::plot {
 
 // How an entry shows what it names: a piece of line, a point filled or
-// hollow, a filled box, a box of shade, an outline, a triangle, or a short
-// upright line (a marked x value).
-enum class Swatch { Line, Disc, Ring, Box, Shade, Outline, Triangle, Rule };
+// hollow, a filled box, a box of shade, an outline, a triangle, a short
+// upright line (a marked x value), or a cross.
+enum class Swatch { Line, Disc, Ring, Box, Shade, Outline, Triangle, Rule, Cross };
 
 struct LegendEntry {
   std::string text;

@@ -27,6 +27,7 @@ Measures measures_for(Size size) {
   m.line = 2 * s;
   m.thin = 1 * s;
   m.marker = 1.2 * s;
+  m.stroke = 1.5 * s;
   m.tick_gap_x = 72 * s;
   m.tick_gap_y = 34 * s;
   return m;

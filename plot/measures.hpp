@@ -19,6 +19,7 @@ struct Measures {
   double line = 0;        // a data series
   double thin = 0;        // grid lines, frames, an alternative to a series
   double marker = 0;      // a line that marks an x value
+  double stroke = 0;      // an outline, a ring, a cross
   double tick_gap_x = 0;  // least distance between tick labels along x
   double tick_gap_y = 0;  // and along y
 };

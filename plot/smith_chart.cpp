@@ -130,7 +130,7 @@ void draw_smith(Canvas& canvas, const SmithChart& chart, const SmithDisc& disc, 
       if (set.filled) {
         canvas.disc(disc.to_pixel(r), radius, colour);
       } else {
-        canvas.circle(disc.to_pixel(r), radius, colour, 1.5 * m.scale);
+        canvas.circle(disc.to_pixel(r), radius, colour, m.stroke);
       }
     }
   }

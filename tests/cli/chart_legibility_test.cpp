@@ -104,6 +104,12 @@ std::vector<Chart> charts() {
       range(3),
       sheet("bands", analysis::band_sheet_options(12)),
       sheet("parts", parts),
+      sheet("parts leaving bands out",
+            [&] {
+              analysis::BuildOptions more = parts;
+              more.cout_pf = 30;
+              return more;
+            }()),
       sweep("sweep of long inputs", 3.4, 3.7, 101, kLong),
       range(2, kLong),
       sheet("parts of long inputs", parts, kLong),

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -408,14 +409,14 @@ TEST_F(PlotCommand, KnownLoadsLandWithinAPixelOnTheSmithChart) {
   }
 }
 
-// What parts will add to the band chart: the variable's range behind a bar,
-// and a padder that shifts the bar down by its value.
+// The variable's range behind a bar, and a padder that shifts the bar down
+// by its value.
 TEST(BandChart, DrawsTheVariablesRangeAndThePaddersShift) {
-  cli::BandChartData data{"parts", {}, analysis::Span{10, 250}, std::nullopt};
-  data.rows.push_back(
-      {"160", analysis::Span{400, 500}, analysis::Span{1000, 1200}, 300.0, std::nullopt, false});
-  data.rows.push_back(
-      {"10", analysis::Span{20, 30}, analysis::Span{80, 90}, std::nullopt, std::nullopt, true});
+  cli::BandChartData data{"parts", {}, analysis::Span{10, 250}, std::nullopt, 135};
+  data.rows.push_back({"160", analysis::Span{400, 500}, analysis::Span{1000, 1200}, 300.0,
+                       std::nullopt, std::nullopt, false, false});
+  data.rows.push_back({"10", analysis::Span{20, 30}, analysis::Span{80, 90}, std::nullopt,
+                       std::nullopt, 150.0, true, false});
   const plot::RangeBarChart chart = cli::band_chart(data);
   const plot::BarLayout l = plot::layout_of(chart, plot::kDefaultSize);
   const auto picture = test::decode_png(plot::render(chart, plot::Format::Png).bytes);
@@ -430,6 +431,53 @@ TEST(BandChart, DrawsTheVariablesRangeAndThePaddersShift) {
   EXPECT_TRUE(test::near_around(*picture, at(1, 0, 100), test::tint(kFirst)))
       << "the variable's range beside the 10 m bar";
   EXPECT_TRUE(test::near_around(*picture, at(1, 1, std::sqrt(80.0 * 90)), kSecond));
+}
+
+// The build sheet's verdicts on its chart as parts --json gives them, with
+// cout 30 pF, where THETA is raised from 40 m up and 15, 12 and 10 m are left
+// out of the parts to buy: each flagged band marked, each band left out
+// crossed, each raised band marked with the THETA given and the one it uses;
+// the 160 m load padder's value beside its bar.
+TEST(BandChart, MarksTheBuildSheetsVerdicts) {
+  analysis::BuildOptions options;
+  options.cout_pf = 30;
+  options.tune_pf = analysis::Span{10, 250};
+  options.load_pf = analysis::Span{50, 1500};
+  const plot::RangeBarChart chart = cli::band_chart(cli::band_chart_data(
+      analysis::build_sheet(kReference, analysis::all_bands(), options), "Build sheet"));
+  const nlohmann::ordered_json json =
+      test::json_of({"parts", "400", "2000", "50", "135", "60", "200", "--cout", "30", "--tune",
+                     "10-250", "--load", "50-1500"});
+  std::set<std::string> left_out;
+  for (const auto& l : json["left_out"]) left_out.insert(l["band"].get<std::string>());
+  EXPECT_EQ(left_out, (std::set<std::string>{"15", "12", "10"}));
+  const nlohmann::ordered_json& bands = json["bands"];
+  ASSERT_EQ(chart.rows.size(), bands.size());
+  int raised = 0;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const nlohmann::ordered_json& band = bands[i];
+    const plot::BarRow& row = chart.rows[i];
+    const std::string name = band["band"];
+    SCOPED_TRACE(name);
+    EXPECT_EQ(row.category, name + " m");
+    std::set<std::string> marks;
+    for (const std::size_t k : row.marks) marks.insert(chart.row_marks.at(k).label);
+    EXPECT_EQ(marks.count("flagged"), band["flags"].empty() ? 0u : 1u);
+    EXPECT_EQ(marks.count("left out of the totals"), left_out.count(name));
+    EXPECT_EQ(marks.count("THETA raised"), band["theta_raised"].get<bool>() ? 1u : 0u);
+    if (band["theta_raised"].get<bool>()) {
+      ++raised;
+      const std::string from = "THETA 135\u00B0 \u2192 ";
+      ASSERT_TRUE(row.detail.starts_with(from)) << row.detail;
+      EXPECT_NEAR(std::stod(row.detail.substr(from.size())), band["theta_deg"].get<double>(),
+                  0.005);
+    } else {
+      EXPECT_EQ(row.detail, "");
+    }
+  }
+  EXPECT_EQ(raised, 7);
+  ASSERT_EQ(bands[0]["load_padder_pf"], 330);
+  EXPECT_EQ(chart.rows[0].bars[1].note, "padder 330 pF");
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ plot::SmithFigure smith_fixture() {
 }
 
 // On 1..1000 pF, log: row A two plain bars, the first over a shaded range;
-// row B a bar shifted by 3 and no second bar; row C, marked, one bar running
-// below the axis and one above it.
+// row B, crossed, a bar shifted by 3 and no second bar; row C, crossed and
+// marked with a detail, one bar running below the axis and one above it.
 plot::RangeBarChart bars_fixture() {
   plot::RangeBarChart c;
   c.title = "Ranges per row";
@@ -80,13 +80,17 @@ plot::RangeBarChart bars_fixture() {
   c.bar_names = {"first", "second"};
   c.available_labels = {"first available", "second available"};
   c.offset_label = "unshifted";
-  c.mark_label = "marked";
+  c.row_marks = {{"crossed", plot::RowSymbol::Cross}, {"marked", plot::RowSymbol::Triangle}};
   c.rows = {
-      {"A", {{{2, 20}, plot::Range{1, 100}, 0, ""}, {{50, 500}, std::nullopt, 0, ""}}, false},
+      {"A", {{{2, 20}, plot::Range{1, 100}, 0, ""}, {{50, 500}, std::nullopt, 0, ""}}, {}, ""},
       {"B",
        {{{5, 50}, std::nullopt, 3, "+3 pF"}, {{NAN, NAN}, plot::Range{10, 800}, 0, ""}},
-       false},
-      {"C", {{{-5, 3}, std::nullopt, 0, ""}, {{200, 2000}, std::nullopt, 0, ""}}, true},
+       {0},
+       ""},
+      {"C",
+       {{{-5, 3}, std::nullopt, 0, ""}, {{200, 2000}, std::nullopt, 0, ""}},
+       {1, 0},
+       "in detail"},
   };
   return c;
 }
