@@ -81,8 +81,11 @@ LoadCircle empty_circle(const Network& design, double r1_ohm, double swr) {
 // The load retuned and taken into the circle's spans, count and worst.
 void take_in(LoadCircle& r, const Network& design, RangeLoad load, double f_mhz, double r1_ohm,
              double p_load_w) {
-  load.match = match(design, load.z, f_mhz, r1_ohm);
-  if (load.match) {
+  const Solutions both = solutions(design, load.z, f_mhz, r1_ohm);
+  load.branch = nearest(both, design.c2_pf);
+  if (load.branch) {
+    load.match = both.of(*load.branch);
+    load.other = both.of(other(*load.branch));
     const std::optional<Stresses> s =
         matched_stresses(design, load.z, *load.match, f_mhz, p_load_w);
     if (s) {
@@ -91,7 +94,10 @@ void take_in(LoadCircle& r, const Network& design, RangeLoad load, double f_mhz,
       if (!r.worst) r.worst = *s;
       take_worst(*r.worst, *s);
     } else {
-      load.match.reset();  // no power reaches such a load: nothing to tune for
+      // No power reaches such a load: nothing to tune for.
+      load.match.reset();
+      load.branch.reset();
+      load.other.reset();
     }
   }
   r.unmatched += !load.match;
@@ -120,7 +126,8 @@ LoadCircle retune_one(const Network& design, Complex load, double f_mhz, double 
   LoadCircle r = empty_circle(design, r1_ohm, swr(load, r3));
   double phase = std::arg(gamma) * 180 / std::numbers::pi;
   if (phase < 0) phase += 360;
-  take_in(r, design, {phase, load, std::nullopt}, f_mhz, r1_ohm, p_load_w);
+  take_in(r, design, {phase, load, std::nullopt, std::nullopt, std::nullopt}, f_mhz, r1_ohm,
+          p_load_w);
   return r;
 }
 

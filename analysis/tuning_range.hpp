@@ -15,9 +15,12 @@
 namespace pilnet::analysis {
 
 struct RangeLoad {
-  double phase_deg = 0;  // of the reflection coefficient against R3
-  Complex z;             // the load
-  std::optional<Match> match;
+  double phase_deg = 0;        // of the reflection coefficient against R3
+  Complex z;                   // the load
+  std::optional<Match> match;  // the solution nearest the design's C2
+  // Which solution match is, and the other where the load has two.
+  std::optional<Branch> branch{};
+  std::optional<Match> other{};
 };
 
 // The loads of one SWR circle around a network's own load, each retuned to R1

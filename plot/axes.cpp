@@ -48,8 +48,8 @@ double x_axis_depth(const Measures& m) {
 }
 
 void draw_x_title(Canvas& canvas, const Frame& frame, const std::string& title, const Measures& m) {
-  canvas.text(title, {frame.area.centre_x(), frame.area.bottom() + x_axis_depth(m)},
-              fitted(canvas, title, m.label, frame.area.width), Align::Centre, Align::End);
+  fitted_text(canvas, title, {frame.area.centre_x(), frame.area.bottom() + x_axis_depth(m)},
+              m.label, frame.area.width, Align::Centre, Align::End);
 }
 
 void draw_y_ticks(Canvas& canvas, const Scale& y, const Rect& area, Side side, const Measures& m) {
@@ -70,14 +70,13 @@ double y_axis_width(double label_width, const Measures& m) {
 void draw_y_title(Canvas& canvas, const Rect& area, Side side, double label_width,
                   const std::string& title, const Measures& m) {
   const double offset = y_axis_width(label_width, m);
-  const TextStyle style = fitted(canvas, title, m.label, area.height);
   // Upright text reads bottom to top; its top faces left.
   if (side == Side::Left) {
-    canvas.text(title, {area.left - offset, area.centre_y()}, style, Align::Centre, Align::Start,
-                true);
+    fitted_text(canvas, title, {area.left - offset, area.centre_y()}, m.label, area.height,
+                Align::Centre, Align::Start, true);
   } else {
-    canvas.text(title, {area.right() + offset, area.centre_y()}, style, Align::Centre, Align::End,
-                true);
+    fitted_text(canvas, title, {area.right() + offset, area.centre_y()}, m.label, area.height,
+                Align::Centre, Align::End, true);
   }
 }
 

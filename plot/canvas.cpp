@@ -141,6 +141,12 @@ void Canvas::triangle(Point centre, double size, Colour colour, int quarter_turn
   cairo_restore(cr_);
 }
 
+void Canvas::cross(Point centre, double size, Colour colour, double width) {
+  const double h = size / 2;
+  line({centre.x - h, centre.y - h}, {centre.x + h, centre.y + h}, colour, width);
+  line({centre.x - h, centre.y + h}, {centre.x + h, centre.y - h}, colour, width);
+}
+
 void Canvas::set_font(const TextStyle& style) {
   cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);

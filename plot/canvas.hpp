@@ -45,6 +45,9 @@ class Canvas {
   // clockwise (1 points right, 3 left).
   void triangle(Point centre, double size, Colour colour, int quarter_turns = 0);
 
+  // A cross of two strokes size across, as an x.
+  void cross(Point centre, double size, Colour colour, double width);
+
   // Text whose anchor point at is the start, centre or end of it across and
   // its top (cap height), middle or bottom (descender) down; turned a quarter
   // anticlockwise when upright, for a y axis's title.

@@ -49,6 +49,10 @@ bool same(Point a, Point b) {
 
 }  // namespace
 
+bool meets(const Rect& r, Point a, Point b) {
+  return clip_segment(r, a, b);
+}
+
 std::vector<Run> runs_of(const Frame& frame, const std::vector<double>& x,
                          const std::vector<double>& y) {
   std::vector<Run> out;

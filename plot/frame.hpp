@@ -19,6 +19,9 @@ struct Frame {
   Point to_pixel(double xv, double yv) const { return {x.to_pixel(xv), y.to_pixel(yv)}; }
 };
 
+// Whether the segment a-b passes through r.
+bool meets(const Rect& r, Point a, Point b);
+
 // The lines of the series y against x through the frame's transform, clipped
 // to its area: a point either axis cannot show (a NaN, an infinity, a value not
 // above 0 on a log axis) is a gap. Only the first min(x, y) points count.

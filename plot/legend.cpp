@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+
+#include "plot/frame.hpp"
 
 namespace pilnet::plot {
 namespace {
@@ -20,7 +21,9 @@ double flow(Canvas& canvas, const std::vector<LegendEntry>& entries, const Rect&
   double row = 0;
   for (const LegendEntry& e : entries) {
     const double w = swatch_width(m) + m.gap + canvas.text_width(e.text, m.label);
-    if (x > area.left && x + w > area.right()) {
+    // Rounding aside: a row measured to fit exactly, as a centred legend's
+    // is, stays one row.
+    if (x > area.left && x + w > area.right() + 1e-6) {
       x = area.left;
       ++row;
     }
@@ -44,13 +47,14 @@ void draw_swatch(Canvas& canvas, const LegendEntry& e, double x, double centre_y
   const Rect box{x, centre_y - h / 2, w, h};
   switch (e.swatch) {
     case Swatch::Line:
-      canvas.runs({{{x, centre_y}, {x + w, centre_y}}}, e.style.colour, m.line, e.style.dash);
+      canvas.runs({{{x, centre_y}, {x + w, centre_y}}}, e.style.colour, e.thin ? m.thin : m.line,
+                  e.style.dash);
       break;
     case Swatch::Disc:
       canvas.disc(middle, 4 * m.scale, e.style.colour);
       break;
     case Swatch::Ring:
-      canvas.circle(middle, 4 * m.scale, e.style.colour, 1.5 * m.scale);
+      canvas.circle(middle, 4 * m.scale, e.style.colour, m.stroke);
       break;
     case Swatch::Box:
       canvas.fill(box, e.style.colour);
@@ -59,10 +63,17 @@ void draw_swatch(Canvas& canvas, const LegendEntry& e, double x, double centre_y
       canvas.fill(box, e.style.colour, kShadeAlpha);
       break;
     case Swatch::Outline:
-      canvas.outline(box, e.style.colour, 1.5 * m.scale);
+      canvas.outline(box, e.style.colour, m.stroke);
       break;
     case Swatch::Triangle:
       canvas.triangle(middle, h, e.style.colour);
+      break;
+    case Swatch::Cross:
+      canvas.cross(middle, h, e.style.colour, m.stroke);
+      break;
+    case Swatch::Rule:
+      canvas.line({middle.x, centre_y - m.label.size / 2}, {middle.x, centre_y + m.label.size / 2},
+                  e.style.colour, m.marker, e.style.dash);
       break;
   }
 }
@@ -75,36 +86,47 @@ Point legend_box_size(Canvas& canvas, const std::vector<LegendEntry>& entries, c
           m.gap + static_cast<double>(entries.size()) * line_height(m)};
 }
 
-Point legend_corner(const Rect& area, Point size, const std::vector<std::vector<Run>>& data,
-                    const Measures& m) {
+std::optional<Point> free_corner(const Rect& area, Point size, const std::vector<Run>& data,
+                                 const Measures& m) {
   const double left = area.left + m.gap;
   const double right = area.right() - m.gap - size.x;
   const double top = area.top + m.gap;
   const double bottom = area.bottom() - m.gap - size.y;
+  if (!(right >= left && bottom >= top)) return std::nullopt;
   const std::array<Point, 4> corners{{{right, top}, {left, top}, {right, bottom}, {left, bottom}}};
-  Point best = corners[0];
-  std::size_t fewest = std::numeric_limits<std::size_t>::max();
   for (const Point c : corners) {
     // A margin round the box, so that no line grazes it.
     const Rect box{c.x - m.gap, c.y - m.gap, size.x + 2 * m.gap, size.y + 2 * m.gap};
-    std::size_t covered = 0;
-    for (const auto& runs : data) {
-      for (const Run& run : runs) {
-        for (std::size_t i = 0; i < run.size(); ++i) {
-          covered += box.contains(run[i]);
-          // Midpoints too, so that a long straight segment counts.
-          if (i > 0) {
-            covered += box.contains({(run[i].x + run[i - 1].x) / 2, (run[i].y + run[i - 1].y) / 2});
-          }
-        }
+    const bool covers = std::any_of(data.begin(), data.end(), [&](const Run& run) {
+      if (run.size() == 1) return box.contains(run.front());
+      for (std::size_t i = 1; i < run.size(); ++i) {
+        if (meets(box, run[i - 1], run[i])) return true;
       }
-    }
-    if (covered < fewest) {
-      fewest = covered;
-      best = c;
-    }
+      return false;
+    });
+    if (!covers) return c;
   }
-  return best;
+  return std::nullopt;
+}
+
+LegendPlace place_legend(Canvas& canvas, const std::vector<LegendEntry>& entries, const Rect& area,
+                         const std::vector<Run>& data, double rows_width, const Measures& m) {
+  if (entries.empty()) return {};
+  const Point size = legend_box_size(canvas, entries, m);
+  if (const auto corner = free_corner(area, size, data, m)) {
+    return {{corner->x, corner->y, size.x, size.y}, false};
+  }
+  return {{0, 0, rows_width, legend_rows_height(canvas, entries, rows_width, m)}, true};
+}
+
+void draw_legend(Canvas& canvas, const std::vector<LegendEntry>& entries, const LegendPlace& place,
+                 const Measures& m) {
+  if (entries.empty()) return;
+  if (place.rows) {
+    draw_legend_rows(canvas, entries, place.area, m);
+  } else {
+    draw_legend_box(canvas, entries, {place.area.left, place.area.top}, m);
+  }
 }
 
 void draw_legend_box(Canvas& canvas, const std::vector<LegendEntry>& entries, Point top_left,

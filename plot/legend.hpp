@@ -2,6 +2,7 @@
 // a chart or as rows of entries above it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,23 +11,42 @@
 
 namespace pilnet::plot {
 
-// How an entry shows what it names.
-enum class Swatch { Line, Disc, Ring, Box, Shade, Outline, Triangle };
+// How an entry shows what it names: a piece of line, a point filled or
+// hollow, a filled box, a box of shade, an outline, a triangle, a short
+// upright line (a marked x value), or a cross.
+enum class Swatch { Line, Disc, Ring, Box, Shade, Outline, Triangle, Rule, Cross };
 
 struct LegendEntry {
   std::string text;
   Swatch swatch = Swatch::Line;
   SeriesStyle style;
+  bool thin = false;  // a Line as thin as an alternative series is drawn
 };
 
 // The box's width and height.
 Point legend_box_size(Canvas& canvas, const std::vector<LegendEntry>& entries, const Measures& m);
 
-// The corner of area, inset by a gap, where a box of the size covers the
-// fewest points of the data; top right, top left, bottom right, bottom left
-// on a tie.
-Point legend_corner(const Rect& area, Point size, const std::vector<std::vector<Run>>& data,
-                    const Measures& m);
+// The first corner of area, inset by a gap, where a box of the size keeps a
+// gap from every line of the data: top right, top left, bottom right, bottom
+// left; none when the data reach into all four.
+std::optional<Point> free_corner(const Rect& area, Point size, const std::vector<Run>& data,
+                                 const Measures& m);
+
+// Where a chart's legend is drawn: a box inside the chart's area, or rows
+// above it where the data leave no corner free; an empty area for none.
+struct LegendPlace {
+  Rect area{};
+  bool rows = false;
+};
+
+// The legend's place for a chart's area: a box in a free corner, or, where
+// the data leave none, rows rows_width wide: area gives their size, and the
+// chart places them above its area and lays the area out below them.
+LegendPlace place_legend(Canvas& canvas, const std::vector<LegendEntry>& entries, const Rect& area,
+                         const std::vector<Run>& data, double rows_width, const Measures& m);
+
+void draw_legend(Canvas& canvas, const std::vector<LegendEntry>& entries, const LegendPlace& place,
+                 const Measures& m);
 
 // The box, one entry a line, on a light backdrop over the data.
 void draw_legend_box(Canvas& canvas, const std::vector<LegendEntry>& entries, Point top_left,

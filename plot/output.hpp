@@ -14,9 +14,12 @@ struct Size {
   int height = 600;
 };
 inline constexpr Size kDefaultSize{};
-// Below this the axes' labels have no room; above it a PNG would need more than
-// 64 MB while it is drawn.
-inline constexpr Size kSmallestSize{300, 200};
+// The smallest picture on which every chart keeps all it shows legible: its
+// text at 7 pixels' capitals or more, the Smith chart's grid labels clear of
+// each other at a radius of about 100 pixels, the SWR axis's five whole
+// numbers, titles on two lines at most. The largest: above it a PNG would
+// need more than 64 MB while it is drawn.
+inline constexpr Size kSmallestSize{600, 400};
 inline constexpr Size kLargestSize{4096, 4096};
 
 constexpr bool size_allowed(Size size) {

@@ -1,20 +1,20 @@
 #include "plot/page.hpp"
 
-#include "plot/annotation.hpp"
-
 namespace pilnet::plot {
 
-double below_title(const std::string& title, const Measures& m) {
-  return m.pad + (title.empty() ? 0 : (kCapHeight + kDescent) * m.title.size + m.pad);
+TextLines title_lines(Canvas& measure, const std::string& title, Size size, const Measures& m) {
+  return wrapped(measure, title, m.title, size.width - 2 * m.pad);
+}
+
+double below_title(Canvas& measure, const std::string& title, Size size, const Measures& m) {
+  if (title.empty()) return m.pad;
+  return m.pad + title_lines(measure, title, size, m).height() + m.pad;
 }
 
 void draw_page(Canvas& canvas, const std::string& title, Size size, const Measures& m) {
-  const double w = size.width;
-  canvas.fill({0, 0, w, static_cast<double>(size.height)}, kBackground);
-  if (!title.empty()) {
-    canvas.text(title, {w / 2, m.pad}, fitted(canvas, title, m.title, w - 2 * m.pad), Align::Centre,
-                Align::Start);
-  }
+  canvas.fill({0, 0, static_cast<double>(size.width), static_cast<double>(size.height)},
+              kBackground);
+  draw_lines(canvas, title_lines(canvas, title, size, m), {size.width / 2.0, m.pad});
 }
 
 }  // namespace pilnet::plot

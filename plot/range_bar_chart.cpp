@@ -17,6 +17,20 @@ constexpr double kLanesShare = 0.76;
 constexpr double kBarShare = 0.62;
 // The most of the width the rows' names may take.
 constexpr double kLabelsShare = 0.3;
+// Between a row's category and its detail, in the category's ems.
+constexpr double kDetailGap = 0.45;
+
+Swatch swatch_of(RowSymbol symbol) {
+  switch (symbol) {
+    case RowSymbol::Disc:
+      return Swatch::Disc;
+    case RowSymbol::Cross:
+      return Swatch::Cross;
+    case RowSymbol::Triangle:
+      break;
+  }
+  return Swatch::Triangle;
+}
 
 bool present(const Range& r) {
   return std::isfinite(r.lo) && std::isfinite(r.hi);
@@ -54,25 +68,97 @@ std::vector<LegendEntry> legend_of(const RangeBarChart& chart) {
   for (std::size_t i = 0; i < chart.bar_names.size(); ++i) {
     entries.push_back({chart.bar_names[i], Swatch::Box, series_style(i)});
   }
-  bool available = false, offset = false, marked = false;
+  std::vector<bool> available(chart.available_labels.size());
+  std::vector<bool> marked(chart.row_marks.size());
+  bool offset = false;
   for (const BarRow& row : chart.rows) {
-    marked = marked || row.marked;
-    for (const Bar& bar : row.bars) {
-      available = available || (bar.available && present(*bar.available));
+    for (const std::size_t k : row.marks) {
+      if (k < marked.size()) marked[k] = true;
+    }
+    for (std::size_t i = 0; i < row.bars.size(); ++i) {
+      const Bar& bar = row.bars[i];
+      if (i < available.size() && bar.available && present(*bar.available)) available[i] = true;
       offset = offset || (present(bar.needed) && offset_of(bar));
     }
   }
-  const SeriesStyle ink{kInk, Dash::Solid};
-  if (available && !chart.available_label.empty()) {
-    entries.push_back({chart.available_label, Swatch::Shade, ink});
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    if (available[i] && !chart.available_labels[i].empty()) {
+      entries.push_back({chart.available_labels[i], Swatch::Shade, series_style(i)});
+    }
   }
+  const SeriesStyle ink{kInk, Dash::Solid};
   if (offset && !chart.offset_label.empty()) {
     entries.push_back({chart.offset_label, Swatch::Outline, ink});
   }
-  if (marked && !chart.mark_label.empty()) {
-    entries.push_back({chart.mark_label, Swatch::Triangle, ink});
+  for (std::size_t k = 0; k < marked.size(); ++k) {
+    if (marked[k] && !chart.row_marks[k].label.empty()) {
+      entries.push_back({chart.row_marks[k].label, swatch_of(chart.row_marks[k].symbol), ink});
+    }
   }
   return entries;
+}
+
+// A row's marks, in the chart's order: those of row_marks it names.
+std::vector<RowSymbol> symbols_of(const RangeBarChart& chart, const BarRow& row) {
+  std::vector<RowSymbol> out;
+  for (std::size_t k = 0; k < chart.row_marks.size(); ++k) {
+    if (std::find(row.marks.begin(), row.marks.end(), k) != row.marks.end()) {
+      out.push_back(chart.row_marks[k].symbol);
+    }
+  }
+  return out;
+}
+
+// A mark's size across, and the width a row's marks take before its
+// category.
+double symbol_size(const Measures& m) {
+  return 0.8 * m.label.size;
+}
+double marks_width(std::size_t marks, const Measures& m) {
+  return static_cast<double>(marks) * (symbol_size(m) + m.gap);
+}
+
+void draw_symbol(Canvas& canvas, RowSymbol symbol, Point at, const Measures& m) {
+  const double s = symbol_size(m);
+  switch (symbol) {
+    case RowSymbol::Disc:
+      canvas.disc(at, 0.35 * s, kInk);
+      break;
+    case RowSymbol::Cross:
+      canvas.cross(at, 0.75 * s, kInk, m.stroke);
+      break;
+    case RowSymbol::Triangle:
+      canvas.triangle(at, s, kInk);
+      break;
+  }
+}
+
+// The category, right-aligned by the bars, its marks before it, its detail
+// under it; the two lines centred on the row together.
+void draw_row_label(Canvas& canvas, const RangeBarChart& chart, const BarLayout& l, std::size_t i,
+                    const Measures& m) {
+  const BarRow& row = chart.rows[i];
+  const std::vector<RowSymbol> symbols = symbols_of(chart, row);
+  double centre = (l.lane(i, 0).top + l.lane(i, l.lanes - 1).bottom()) / 2;
+  double detail_at = centre;
+  if (!row.detail.empty()) {
+    const double name = kCapHeight * m.label.size, detail = kCapHeight * m.note.size;
+    const double both = name + kDetailGap * m.label.size + detail;
+    detail_at = centre + both / 2 - detail / 2;
+    centre += name / 2 - both / 2;
+  }
+  const TextStyle style =
+      fitted(canvas, row.category, m.label, l.label_width - marks_width(symbols.size(), m));
+  canvas.text(row.category, {l.label_right, centre}, style, Align::End, Align::Centre);
+  double x = l.label_right - canvas.text_width(row.category, style) - m.gap;
+  for (auto s = symbols.rbegin(); s != symbols.rend(); ++s) {
+    draw_symbol(canvas, *s, {x - symbol_size(m) / 2, centre}, m);
+    x -= symbol_size(m) + m.gap;
+  }
+  if (!row.detail.empty()) {
+    fitted_text(canvas, row.detail, {l.label_right, detail_at}, m.note, l.label_width, Align::End,
+                Align::Centre);
+  }
 }
 
 // A range's pixels along x, cut to the frame, at least a few pixels wide so
@@ -167,9 +253,9 @@ void draw_bar(Canvas& canvas, const BarLayout& l, std::size_t row, std::size_t l
     // where it overlaps the bar.
     const Span whole = span_of(l.frame.x, area, bar.needed, least);
     if (whole.shown) {
-      const double w = 1.5 * m.scale;
+      const double w = m.stroke;
       const Rect r{whole.from, strip.top + w / 2, whole.to - whole.from, strip.height - w};
-      canvas.outline(r, colour, w);
+      canvas.outline(r, kInk, w);
       start = std::min(start, r.left);
       end = std::max(end, r.right());
     }
@@ -201,23 +287,23 @@ BarLayout layout_of(const RangeBarChart& chart, Size size) {
   l.rows = std::max<std::size_t>(chart.rows.size(), 1);
   l.lanes = std::max<std::size_t>(chart.bar_names.size(), 1);
   for (const BarRow& row : chart.rows) l.lanes = std::max(l.lanes, row.bars.size());
-  double top = below_title(chart.title, m);
+  double top = below_title(measure, chart.title, size, m);
   const double inner = size.width - 2 * m.pad;
   const double legend = legend_rows_height(measure, legend_of(chart), inner, m);
   l.legend = {m.pad, top, inner, legend};
   if (legend > 0) top += legend + m.gap;
 
   double widest = 0;
-  bool any_marked = false;
   for (const BarRow& row : chart.rows) {
-    widest = std::max(widest, measure.text_width(row.category, m.label));
-    any_marked = any_marked || row.marked;
+    widest = std::max(
+        {widest,
+         measure.text_width(row.category, m.label) + marks_width(symbols_of(chart, row).size(), m),
+         measure.text_width(row.detail, m.note)});
   }
   // Long names are shrunk rather than let squeeze the bars out.
   widest = std::min(widest, kLabelsShare * size.width);
   l.label_width = widest;
-  const double mark = any_marked ? 0.8 * m.label.size + m.gap : 0;
-  const double left = m.pad + mark + widest + 2 * m.gap;
+  const double left = m.pad + widest + 2 * m.gap;
   l.label_right = left - m.gap;
   const double bottom = size.height - m.pad - x_axis_depth(m);
   const Extent data = extent_of(chart);
@@ -243,15 +329,7 @@ void draw(Canvas& canvas, const RangeBarChart& chart, Size size) {
     for (std::size_t j = 0; j < row.bars.size(); ++j) {
       draw_bar(canvas, l, i, j, row.bars[j], series_style(j).colour, m);
     }
-    const double y = l.lane(i, 0).top + l.lane(i, l.lanes - 1).bottom();
-    const TextStyle style =
-        fitted(canvas, row.category, {m.label.size, kInk, row.marked}, l.label_width);
-    canvas.text(row.category, {l.label_right, y / 2}, style, Align::End, Align::Centre);
-    if (row.marked) {
-      const double w = canvas.text_width(row.category, style);
-      const double s = 0.8 * m.label.size;
-      canvas.triangle({l.label_right - w - m.gap - s / 2, y / 2}, s, kInk);
-    }
+    draw_row_label(canvas, chart, l, i, m);
   }
   draw_border(canvas, area, m);
   draw_x_ticks(canvas, l.frame, m);

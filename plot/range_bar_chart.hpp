@@ -1,6 +1,7 @@
 // Horizontal bars, one row per category and a few bars a row, each bar a range
 // of values (on a log axis, say): what is needed against what is available,
-// with the shift a fixed offset gives and a mark on chosen rows.
+// with the shift a fixed offset gives, marks on chosen rows and a line of
+// detail under a row's category.
 #pragma once
 
 #include <cmath>
@@ -26,16 +27,28 @@ struct Bar {
   // Shaded behind the bar, in a light tint of its colour.
   std::optional<Range> available{};
   // A fixed part of the value, taken off: the bar is drawn solid at needed -
-  // offset, and needed itself as an outline round the bar's lane, so that the
-  // shift shows.
+  // offset, and needed itself as an outline in ink round the bar's lane, so
+  // that the shift shows.
   double offset = 0;
   std::string note{};  // beside the bar
+};
+
+// A symbol set before the categories of some rows, in ink, as the legend
+// names it.
+enum class RowSymbol { Disc, Cross, Triangle };
+
+struct RowMark {
+  std::string label{};
+  RowSymbol symbol = RowSymbol::Triangle;
 };
 
 struct BarRow {
   std::string category{};
   std::vector<Bar> bars{};  // one per name of the chart's bar_names, top down
-  bool marked = false;
+  // Which of the chart's row_marks the row has, by their index: their symbols
+  // go before the category, in the chart's order.
+  std::vector<std::size_t> marks{};
+  std::string detail{};  // a line of small text under the category
 };
 
 struct RangeBarChart {
@@ -43,11 +56,12 @@ struct RangeBarChart {
   Axis x{};
   std::vector<std::string> bar_names{};
   std::vector<BarRow> rows{};  // top down
-  // Legend texts, shown where a bar has an available range, an offset, or a
-  // row is marked.
-  std::string available_label{};
+  // Legend texts, shown where a bar has an available range (one text for
+  // each name of bar_names, its swatch in that bar's tint), an offset, or a
+  // row has a mark.
+  std::vector<std::string> available_labels{};
   std::string offset_label{};
-  std::string mark_label{};
+  std::vector<RowMark> row_marks{};
 };
 
 struct BarLayout {

@@ -11,6 +11,9 @@ namespace pilnet::plot {
 struct Series {
   std::string label{};
   std::vector<double> y{};
+  // An alternative to the series before it (its other solution, say): drawn
+  // thin in that series' style, which the next series does not take.
+  bool alternative = false;
 };
 
 // A shaded stretch of the x axis, its two edges labelled.

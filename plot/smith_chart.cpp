@@ -67,6 +67,12 @@ void draw_grid_labels(Canvas& canvas, const SmithChart& chart, const SmithDisc& 
   // a small chart the outer ones crowd: the more central values go first, and
   // a label that would touch one already placed is left out.
   std::vector<Rect> placed;
+  const auto crowded = [&](const Rect& box) {
+    return std::any_of(placed.begin(), placed.end(), [&](const Rect& other) {
+      return box.left < other.right() + m.gap / 2 && other.left < box.right() + m.gap / 2 &&
+             box.top < other.bottom() + m.gap / 2 && other.top < box.bottom() + m.gap / 2;
+    });
+  };
   const double clear = m.gap + point_radius(m);
   for (const double r : {1.0, 0.5, 2.0, 0.2, 5.0, 0.0}) {
     const Point p = d.to_pixel({(r - 1) / (r + 1), 0});
@@ -76,17 +82,16 @@ void draw_grid_labels(Canvas& canvas, const SmithChart& chart, const SmithDisc& 
       const Point at{p.x + (right ? clear : -clear), p.y - m.gap / 2};
       const Align across = right ? Align::Start : Align::End;
       const Rect box = text_bounds(canvas, text, at, m.tick, across, Align::End);
-      const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const Rect& other) {
-        return box.left < other.right() + m.gap / 2 && other.left < box.right() + m.gap / 2;
-      });
-      if (crowded || near_a_point(box, chart, d, point_radius(m))) continue;
+      if (crowded(box) || near_a_point(box, chart, d, point_radius(m))) continue;
       placed.push_back(box);
       canvas.text(text, at, m.tick, across, Align::End);
       break;
     }
   }
-  // Reactances outside the rim where their arcs meet it, at j x.
-  for (const double x : kGridValues) {
+  // Reactances outside the rim where their arcs meet it, at j x; on a small
+  // chart, again the more central first, and one that would touch a label
+  // already placed left out.
+  for (const double x : {1.0, 0.5, 2.0, 0.2, 5.0}) {
     for (const double sign : {1.0, -1.0}) {
       const Reflection rim = reflection({0, sign * x});
       const Point p = d.to_pixel(rim * (1 + m.gap / d.radius));
@@ -96,8 +101,11 @@ void draw_grid_labels(Canvas& canvas, const SmithChart& chart, const SmithDisc& 
       const Align down = rim.imag() > 0.3    ? Align::End
                          : rim.imag() < -0.3 ? Align::Start
                                              : Align::Centre;
-      const std::string sign_text = sign > 0 ? "+j" : "\u2212j";
-      canvas.text(sign_text + tick_label(x, 0), p, m.tick, across, down);
+      const std::string text = (sign > 0 ? "+j" : "\u2212j") + tick_label(x, 0);
+      const Rect box = text_bounds(canvas, text, p, m.tick, across, down);
+      if (crowded(box)) continue;
+      placed.push_back(box);
+      canvas.text(text, p, m.tick, across, down);
     }
   }
 }
@@ -127,7 +135,7 @@ void draw_smith(Canvas& canvas, const SmithChart& chart, const SmithDisc& disc, 
       } else if (set.filled) {
         canvas.disc(disc.to_pixel(r), radius, colour);
       } else {
-        canvas.circle(disc.to_pixel(r), radius, colour, 1.5 * m.scale);
+        canvas.circle(disc.to_pixel(r), radius, colour, m.stroke);
       }
     }
     if (set.joined) canvas.runs(trace, colour, m.line, style.dash);

@@ -31,13 +31,14 @@ SmithFigureLayout layout_of(const SmithFigure& figure, Size size) {
   Canvas measure;
   SmithFigureLayout l;
   const double w = size.width;
-  const double top = below_title(figure.title, m);
+  const double top = below_title(measure, figure.title, size, m);
   const double bottom = size.height - m.pad;
 
   const Rect block{m.pad, top, w * kSmithShare - m.pad, bottom - top};
   l.smith_title = {block.centre_x(), block.top};
+  l.smith_title_lines = wrapped(measure, figure.smith.title, m.label, w * kSmithShare - 2 * m.pad);
   double disc_top = block.top;
-  if (!figure.smith.title.empty()) disc_top += (kCapHeight + kDescent) * m.label.size + m.pad;
+  if (!figure.smith.title.empty()) disc_top += l.smith_title_lines.height() + m.pad;
   const auto entries = legend_of(figure.smith);
   const double legend = legend_rows_height(measure, entries, block.width, m);
   const double disc_bottom = block.bottom() - legend - (legend > 0 ? m.gap : 0);
@@ -63,11 +64,7 @@ void draw(Canvas& canvas, const SmithFigure& figure, Size size) {
   const Measures m = measures_for(size);
   const SmithFigureLayout l = layout_of(figure, size);
   draw_page(canvas, figure.title, size, m);
-  if (!figure.smith.title.empty()) {
-    canvas.text(figure.smith.title, l.smith_title,
-                fitted(canvas, figure.smith.title, m.label, size.width * kSmithShare - 2 * m.pad),
-                Align::Centre, Align::Start);
-  }
+  draw_lines(canvas, l.smith_title_lines, l.smith_title);
   draw_smith(canvas, figure.smith, l.disc, m);
   draw_legend_rows(canvas, legend_of(figure.smith), l.smith_legend, m);
   draw_twin(canvas, figure.twin, l.twin, m);

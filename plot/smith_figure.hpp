@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "plot/annotation.hpp"
 #include "plot/output.hpp"
 #include "plot/smith_chart.hpp"
 #include "plot/twin_axis_chart.hpp"
@@ -18,6 +19,7 @@ struct SmithFigure {
 
 struct SmithFigureLayout {
   Point smith_title{};  // centre of the Smith chart's title's top
+  TextLines smith_title_lines{};
   SmithDisc disc{};
   Rect smith_legend{};  // the rows under the disc
   TwinLayout twin{};

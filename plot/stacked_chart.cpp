@@ -78,43 +78,61 @@ void draw_shade_labels(Canvas& canvas, const Frame& f, const Shade& shade, const
   backed_text(canvas, shade.to_label, to_at, m.note, to_align, Align::Start, m);
 }
 
+// The lines a legend in the panel must keep clear of: its series, and the
+// markers across it.
+std::vector<Run> panel_data(const StackedChart& chart, const Panel& panel, const Frame& f) {
+  std::vector<Run> data;
+  for (const Series& series : panel.series) {
+    for (Run& run : runs_of(f, chart.x_values, series.y)) data.push_back(std::move(run));
+  }
+  for (const Marker& marker : chart.markers) {
+    if (!f.x.in_domain(marker.at)) continue;
+    const double x = f.x.to_pixel(marker.at);
+    if (x >= f.area.left && x <= f.area.right())
+      data.push_back({{x, f.area.top}, {x, f.area.bottom()}});
+  }
+  return data;
+}
+
 void draw_panel(Canvas& canvas, const StackedChart& chart, const Panel& panel, const Frame& f,
-                double label_width, const Measures& m) {
+                double label_width, const LegendPlace& legend, const Measures& m) {
   for (const Shade& s : panel.shades) draw_shade(canvas, f, s, m);
   draw_grid(canvas, f, m);
-  std::vector<std::vector<Run>> drawn;
   for (std::size_t i = 0; i < panel.series.size(); ++i) {
-    drawn.push_back(runs_of(f, chart.x_values, panel.series[i].y));
     const SeriesStyle style = series_style(i);
-    canvas.runs(drawn.back(), style.colour, m.line, style.dash);
+    canvas.runs(runs_of(f, chart.x_values, panel.series[i].y), style.colour, m.line, style.dash);
   }
   draw_border(canvas, f.area, m);
   draw_y_ticks(canvas, f.y, f.area, Side::Left, m);
   draw_y_title(canvas, f.area, Side::Left, label_width, axis_title(panel.y), m);
   for (const Shade& s : panel.shades) draw_shade_labels(canvas, f, s, m);
-  if (panel.series.size() >= 2) {
-    const auto entries = legend_of(panel);
-    const Point size = legend_box_size(canvas, entries, m);
-    draw_legend_box(canvas, entries, legend_corner(f.area, size, drawn, m), m);
-  }
+  if (panel.series.size() >= 2) draw_legend(canvas, legend_of(panel), legend, m);
 }
 
-}  // namespace
-
-StackedLayout layout_of(const StackedChart& chart, Size size) {
-  const Measures m = measures_for(size);
-  Canvas measure;
+// The layout with room for legend rows of the given heights above each panel
+// (none for 0), the rows placed there.
+StackedLayout layout_with(Canvas& measure, const StackedChart& chart, Size size, const Measures& m,
+                          double top_rows, double bottom_rows) {
   StackedLayout l;
-  double top = below_title(chart.title, m);
+  double top = below_title(measure, chart.title, size, m);
+  if (top_rows > 0) {
+    l.top_legend = {{m.pad, top, size.width - 2 * m.pad, top_rows}, true};
+    top += top_rows + m.gap;
+  }
   l.marker_row = top + kCapHeight * m.note.size / 2;
   if (!chart.markers.empty()) top += (kCapHeight + kDescent) * m.note.size + m.gap;
   const double bottom = size.height - m.pad - x_axis_depth(m);
   // Between the panels room for the top panel's lowest tick label and the
   // bottom panel's highest, each centred on its panel's edge, and a pad.
-  const double between = m.pad + kCapHeight * m.tick.size;
+  const double labels = m.pad + kCapHeight * m.tick.size;
+  const double between = labels + (bottom_rows > 0 ? bottom_rows + m.gap : 0);
   const double both = std::max(bottom - top - between, 2.0);
   const double top_height = both * kTopShare;
   const double lower_top = top + top_height + between;
+  if (bottom_rows > 0) {
+    l.bottom_legend = {{m.pad, top + top_height + labels / 2, size.width - 2 * m.pad, bottom_rows},
+                       true};
+  }
   const Scale y_top =
       settle(chart.top.y, extent_of(chart.top), top + top_height, top, m.tick_gap_y);
   const Scale y_bottom =
@@ -132,12 +150,35 @@ StackedLayout layout_of(const StackedChart& chart, Size size) {
   return l;
 }
 
+}  // namespace
+
+StackedLayout layout_of(const StackedChart& chart, Size size) {
+  const Measures m = measures_for(size);
+  Canvas measure;
+  StackedLayout l = layout_with(measure, chart, size, m, 0, 0);
+  const double rows_width = size.width - 2 * m.pad;
+  const auto place = [&](const Panel& panel, const Frame& f) {
+    if (panel.series.size() < 2) return LegendPlace{};
+    return place_legend(measure, legend_of(panel), f.area, panel_data(chart, panel, f), rows_width,
+                        m);
+  };
+  const LegendPlace top = place(chart.top, l.top);
+  const LegendPlace bottom = place(chart.bottom, l.bottom);
+  if (top.rows || bottom.rows) {
+    l = layout_with(measure, chart, size, m, top.rows ? top.area.height : 0,
+                    bottom.rows ? bottom.area.height : 0);
+  }
+  if (!top.rows) l.top_legend = top;
+  if (!bottom.rows) l.bottom_legend = bottom;
+  return l;
+}
+
 void draw(Canvas& canvas, const StackedChart& chart, Size size) {
   const Measures m = measures_for(size);
   const StackedLayout l = layout_of(chart, size);
   draw_page(canvas, chart.title, size, m);
-  draw_panel(canvas, chart, chart.top, l.top, l.label_width, m);
-  draw_panel(canvas, chart, chart.bottom, l.bottom, l.label_width, m);
+  draw_panel(canvas, chart, chart.top, l.top, l.label_width, l.top_legend, m);
+  draw_panel(canvas, chart, chart.bottom, l.bottom, l.label_width, l.bottom_legend, m);
   draw_x_ticks(canvas, l.bottom, m);
   draw_x_title(canvas, l.bottom, axis_title(chart.x), m);
 
@@ -146,7 +187,7 @@ void draw(Canvas& canvas, const StackedChart& chart, Size size) {
     const double x = l.top.x.to_pixel(marker.at);
     if (x < l.top.area.left || x > l.top.area.right()) continue;
     for (const Frame* f : {&l.top, &l.bottom}) {
-      canvas.line({x, f->area.top}, {x, f->area.bottom()}, kInk, 1.2 * m.scale, Dash::Dashed);
+      canvas.line({x, f->area.top}, {x, f->area.bottom()}, kInk, m.marker, Dash::Dashed);
     }
     const double half = canvas.text_width(marker.label, m.note) / 2;
     const double at = std::clamp(x, half, size.width - half);

@@ -8,6 +8,7 @@
 
 #include "plot/axis.hpp"
 #include "plot/frame.hpp"
+#include "plot/legend.hpp"
 #include "plot/output.hpp"
 #include "plot/series.hpp"
 
@@ -39,6 +40,11 @@ struct StackedLayout {
   Frame top{};
   Frame bottom{};
   double label_width = 0;  // of the widest y tick label
+  // A panel's legend, where it has two series or more: in a corner its data
+  // leave free, else in rows above the panel (the top one's above the
+  // markers' labels).
+  LegendPlace top_legend{};
+  LegendPlace bottom_legend{};
 };
 
 StackedLayout layout_of(const StackedChart& chart, Size size);

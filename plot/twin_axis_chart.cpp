@@ -1,6 +1,7 @@
 #include "plot/twin_axis_chart.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "plot/annotation.hpp"
@@ -18,6 +19,65 @@ Extent extent_of(const std::vector<Series>& series, AxisType type) {
   return e;
 }
 
+// A series as drawn: on which axis, in which style, thin as an alternative.
+struct Drawn {
+  const Frame* frame;
+  const Series* series;
+  SeriesStyle style;
+  bool thin;
+};
+
+// The left series, then the right, each in the next style unless it is an
+// alternative to the one before it.
+std::vector<Drawn> drawn_series(const TwinAxisChart& chart, const TwinLayout& l) {
+  std::vector<Drawn> out;
+  std::size_t n = 0;
+  for (const auto& [frame, series] :
+       {std::pair{&l.left, &chart.left_series}, std::pair{&l.right, &chart.right_series}}) {
+    for (const Series& s : *series) {
+      const bool thin = s.alternative && !out.empty();
+      out.push_back({frame, &s, thin ? out.back().style : series_style(n++), thin});
+    }
+  }
+  return out;
+}
+
+std::vector<LegendEntry> legend_of(const TwinAxisChart& chart, const TwinLayout& l) {
+  std::vector<LegendEntry> entries;
+  for (const Drawn& d : drawn_series(chart, l)) {
+    entries.push_back({d.series->label, Swatch::Line, d.style, d.thin});
+  }
+  if (!chart.marks.empty() && !chart.mark_label.empty()) {
+    entries.push_back({chart.mark_label, Swatch::Rule, {kInk, Dash::Dotted}});
+  }
+  return entries;
+}
+
+// The marks' lines across the area, where they fall inside it.
+std::vector<Run> mark_lines(const TwinAxisChart& chart, const Frame& f) {
+  std::vector<Run> lines;
+  for (const double v : chart.marks) {
+    if (!f.x.in_domain(v)) continue;
+    const double x = f.x.to_pixel(v);
+    if (x >= f.area.left && x <= f.area.right())
+      lines.push_back({{x, f.area.top}, {x, f.area.bottom()}});
+  }
+  return lines;
+}
+
+// The one series of a side that is not an alternative, if it has just one.
+std::optional<SeriesStyle> sole_style(const std::vector<Drawn>& drawn, const Frame* side) {
+  std::optional<SeriesStyle> style;
+  int count = 0;
+  for (const Drawn& d : drawn) {
+    if (d.frame == side && !d.thin) {
+      style = d.style;
+      ++count;
+    }
+  }
+  return count == 1 ? style : std::nullopt;
+}
+
 // A short piece of a series' line below an upright axis title, so that the
 // reader sees which line the axis belongs to.
 void draw_title_key(Canvas& canvas, const Rect& area, Side side, double label_width,
@@ -33,15 +93,19 @@ void draw_title_key(Canvas& canvas, const Rect& area, Side side, double label_wi
   canvas.runs({{{x, from}, {x, from + length}}}, style.colour, m.line, style.dash);
 }
 
-}  // namespace
-
-TwinLayout layout_twin(Canvas& measure, const TwinAxisChart& chart, const Rect& block,
-                       const Measures& m) {
+// The layout with room for legend rows of that height (none for 0) between
+// the title and the area, the rows placed there.
+TwinLayout layout_with(Canvas& measure, const TwinAxisChart& chart, const Rect& block,
+                       const Measures& m, double legend_rows) {
   TwinLayout l;
   double top = block.top;
   l.title = {block.centre_x(), top};
-  l.title_width = block.width;
-  if (!chart.title.empty()) top += (kCapHeight + kDescent) * m.label.size + m.pad;
+  l.title_lines = wrapped(measure, chart.title, m.label, block.width);
+  if (!chart.title.empty()) top += l.title_lines.height() + m.pad;
+  if (legend_rows > 0) {
+    l.legend = {{block.left, top, block.width, legend_rows}, true};
+    top += legend_rows + m.pad;
+  }
   const double bottom = block.bottom() - x_axis_depth(m);
   const Scale left =
       settle(chart.left, extent_of(chart.left_series, chart.left.type), bottom, top, m.tick_gap_y);
@@ -64,25 +128,36 @@ TwinLayout layout_twin(Canvas& measure, const TwinAxisChart& chart, const Rect& 
   return l;
 }
 
+}  // namespace
+
+TwinLayout layout_twin(Canvas& measure, const TwinAxisChart& chart, const Rect& block,
+                       const Measures& m) {
+  TwinLayout l = layout_with(measure, chart, block, m, 0);
+  std::vector<Run> data = mark_lines(chart, l.left);
+  for (const Drawn& d : drawn_series(chart, l)) {
+    for (Run& run : runs_of(*d.frame, chart.x_values, d.series->y)) data.push_back(std::move(run));
+  }
+  const LegendPlace place =
+      place_legend(measure, legend_of(chart, l), l.left.area, data, block.width, m);
+  if (!place.rows) {
+    l.legend = place;
+    return l;
+  }
+  return layout_with(measure, chart, block, m, place.area.height);
+}
+
 void draw_twin(Canvas& canvas, const TwinAxisChart& chart, const TwinLayout& l, const Measures& m) {
   const Rect& area = l.left.area;
-  if (!chart.title.empty()) {
-    canvas.text(chart.title, l.title, fitted(canvas, chart.title, m.label, l.title_width),
-                Align::Centre, Align::Start);
-  }
+  draw_lines(canvas, l.title_lines, l.title);
   // One grid, the left axis's: the right axis has tick marks only.
   draw_grid(canvas, l.left, m);
-  std::vector<std::vector<Run>> drawn;
-  std::vector<LegendEntry> entries;
-  std::size_t n = 0;
-  for (const auto& [frame, series] :
-       {std::pair{&l.left, &chart.left_series}, std::pair{&l.right, &chart.right_series}}) {
-    for (const Series& s : *series) {
-      drawn.push_back(runs_of(*frame, chart.x_values, s.y));
-      const SeriesStyle style = series_style(n++);
-      canvas.runs(drawn.back(), style.colour, m.line, style.dash);
-      entries.push_back({s.label, Swatch::Line, style});
-    }
+  for (const Run& line : mark_lines(chart, l.left)) {
+    canvas.line(line.front(), line.back(), kInk, m.marker, Dash::Dotted);
+  }
+  const std::vector<Drawn> drawn = drawn_series(chart, l);
+  for (const Drawn& d : drawn) {
+    canvas.runs(runs_of(*d.frame, chart.x_values, d.series->y), d.style.colour,
+                d.thin ? m.thin : m.line, d.style.dash);
   }
   draw_border(canvas, area, m);
   draw_x_ticks(canvas, l.left, m);
@@ -93,18 +168,14 @@ void draw_twin(Canvas& canvas, const TwinAxisChart& chart, const TwinLayout& l, 
     draw_y_ticks(canvas, l.right.y, area, Side::Right, m);
     draw_y_title(canvas, area, Side::Right, l.right_label_width, axis_title(chart.right), m);
   }
-  if (chart.left_series.size() == 1) {
-    draw_title_key(canvas, area, Side::Left, l.left_label_width, axis_title(chart.left),
-                   entries.front().style, m);
+  if (const auto style = sole_style(drawn, &l.left)) {
+    draw_title_key(canvas, area, Side::Left, l.left_label_width, axis_title(chart.left), *style, m);
   }
-  if (chart.right_series.size() == 1) {
-    draw_title_key(canvas, area, Side::Right, l.right_label_width, axis_title(chart.right),
-                   entries.back().style, m);
+  if (const auto style = sole_style(drawn, &l.right)) {
+    draw_title_key(canvas, area, Side::Right, l.right_label_width, axis_title(chart.right), *style,
+                   m);
   }
-  if (!entries.empty()) {
-    const Point size = legend_box_size(canvas, entries, m);
-    draw_legend_box(canvas, entries, legend_corner(area, size, drawn, m), m);
-  }
+  draw_legend(canvas, legend_of(chart, l), l.legend, m);
 }
 
 }  // namespace pilnet::plot

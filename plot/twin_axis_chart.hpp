@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "plot/annotation.hpp"
 #include "plot/axis.hpp"
 #include "plot/frame.hpp"
+#include "plot/legend.hpp"
 #include "plot/series.hpp"
 
 namespace pilnet::plot {
@@ -22,16 +24,22 @@ struct TwinAxisChart {
   std::vector<Series> left_series{};
   Axis right{};                        // not drawn where it has no series
   std::vector<Series> right_series{};  // styled after the left ones
+  // x values marked by a dotted line across the chart, named in the legend.
+  std::vector<double> marks{};
+  std::string mark_label{};
 };
 
 // Both frames share one area and one x scale.
 struct TwinLayout {
   Point title{};  // centre of the title's top
-  double title_width = 0;
+  TextLines title_lines{};
   Frame left{};
   Frame right{};
   double left_label_width = 0;
   double right_label_width = 0;
+  // In a corner the data leave free, else in rows between the title and the
+  // area.
+  LegendPlace legend{};
 };
 
 // The chart laid out in the block of the picture.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analysis/design_point.hpp"
 #include "cli/output/inputs_text.hpp"
 #include "cli/output/report_text.hpp"
 
@@ -29,7 +30,7 @@ plot::Bar bar_of(const std::optional<analysis::Span>& needed, const std::optiona
   if (variable) b.available = range_of(variable);
   if (padder) {
     b.offset = *padder;
-    b.note = "+" + pf_text(*padder) + " pF";
+    b.note = "padder " + pf_text(*padder) + " pF";
   }
   if (needed && needed->min <= 0) {
     b.note = pf_text(needed->min) + " to " + pf_text(needed->max) + " pF" +
@@ -45,14 +46,25 @@ plot::RangeBarChart band_chart(const BandChartData& data) {
   c.title = data.title;
   c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::Log};
   c.bar_names = {"tune (C1 less cout)", "load (C2)"};
-  c.available_label = "variable capacitor's range";
+  c.available_labels = {"tune capacitor's range", "load capacitor's range"};
   c.offset_label = "before the padder";
-  c.mark_label = "THETA raised";
+  c.row_marks = {{"flagged", plot::RowSymbol::Disc},
+                 {"left out of the totals", plot::RowSymbol::Cross},
+                 {"THETA raised", plot::RowSymbol::Triangle}};
   for (const BandBars& row : data.rows) {
-    c.rows.push_back({row.band + " m",
-                      {bar_of(row.tune_pf, row.tune_padder_pf, data.tune_variable_pf),
-                       bar_of(row.load_pf, row.load_padder_pf, data.load_variable_pf)},
-                      row.theta_raised});
+    plot::BarRow r{row.band + " m",
+                   {bar_of(row.tune_pf, row.tune_padder_pf, data.tune_variable_pf),
+                    bar_of(row.load_pf, row.load_padder_pf, data.load_variable_pf)},
+                   {},
+                   {}};
+    if (row.flagged) r.marks.push_back(0);
+    if (row.left_out) r.marks.push_back(1);
+    if (row.theta_raised_deg) {
+      r.marks.push_back(2);
+      r.detail =
+          "THETA " + fig(data.theta_deg) + "\u00B0 \u2192 " + fig(*row.theta_raised_deg) + "\u00B0";
+    }
+    c.rows.push_back(std::move(r));
   }
   return c;
 }
@@ -64,10 +76,13 @@ BandChartData band_chart_data(const analysis::BuildSheet& sheet, std::string_vie
   BandChartData data;
   for (const analysis::BuildBand& b : sheet.bands) {
     data.rows.push_back({std::string(b.band.name), b.tune_need_pf, b.c2_pf, pad(b.tune_padder),
-                         pad(b.load_padder), b.theta_raised});
+                         pad(b.load_padder),
+                         b.theta_raised ? std::optional(b.theta_deg) : std::nullopt,
+                         !b.flags.empty(), !b.left_out.empty()});
   }
   data.tune_variable_pf = sheet.options.tune_pf;
   data.load_variable_pf = sheet.options.load_pf;
+  data.theta_deg = analysis::value_of(sheet.at.design.THETA);
   data.title = std::string(sheet_name) + "   " + inputs_title(sheet.at.design, false) + "   cout " +
                fig(sheet.options.cout_pf) + " pF";
   return data;

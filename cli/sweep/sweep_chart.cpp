@@ -39,7 +39,8 @@ plot::StackedChart sweep_chart(const analysis::DesignSweep& sweep) {
                 .min = 1,
                 .max = kSweepChartSwrCeiling};
   c.bottom.series = {{"SWR", {}}};
-  for (const analysis::SweepPoint& p : sweep.rows) {
+  for (const analysis::SweepPoint& p :
+       analysis::sweep_design(sweep.at, from, to, kSweepChartPoints).rows) {
     c.x_values.push_back(p.f_mhz);
     c.top.series[0].y.push_back(p.z.real());
     c.top.series[1].y.push_back(p.z.imag());

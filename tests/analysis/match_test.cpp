@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "analysis/design_point.hpp"
@@ -117,6 +119,53 @@ TEST(Match, FindsWhatAScanOfC2Finds) {
     }
   }
   EXPECT_GE(unmatched, 3) << "SWR 3 around the reference design has unmatched phases";
+}
+
+// Each solution traced round the SWR 3 circle at half-degree steps is one
+// smooth curve: where a load has the same solution as its neighbour, C1 and C2
+// move by a few percent of the design's values at most, though the pair nearest the design's C2
+// leaps from one solution to the other between 225 and 230 degrees. Every 5 degrees each is the
+// root the tests' own scan finds on its side: the lower C2 first.
+TEST(Match, EachSolutionIsOneCurveRoundTheCircle) {
+  const Designed d = designed(kReference);
+  analysis::Solutions previous;
+  double largest_step = 0;
+  int changes = 0;
+  std::optional<analysis::Branch> chosen_before;
+  for (int k = 0; k <= 720; ++k) {
+    SCOPED_TRACE(testing::Message() << "phase " << k / 2.0);
+    const Complex load = load_on_circle(d.r3, 3, k / 2.0);
+    const analysis::Solutions now = analysis::solutions(d.n, load, d.f, d.r1);
+    if (k % 10 == 0) {
+      const std::vector<double> scan = scanned_c2(d, load);
+      const std::size_t count = now.lower_c2.has_value() + now.higher_c2.has_value();
+      ASSERT_EQ(count, scan.size());
+      if (count == 2) {
+        EXPECT_NEAR(now.lower_c2->c2_pf / scan[0], 1, 0.003);
+        EXPECT_NEAR(now.higher_c2->c2_pf / scan[1], 1, 0.003);
+      }
+    }
+    for (const analysis::Branch b : {analysis::Branch::LowerC2, analysis::Branch::HigherC2}) {
+      if (now.of(b) && previous.of(b)) {
+        largest_step =
+            std::max({largest_step, std::fabs(now.of(b)->c1_pf - previous.of(b)->c1_pf) / d.n.c1_pf,
+                      std::fabs(now.of(b)->c2_pf - previous.of(b)->c2_pf) / d.n.c2_pf});
+      }
+    }
+    const std::optional<analysis::Branch> chosen = analysis::nearest(now, d.n.c2_pf);
+    if (chosen) {
+      EXPECT_EQ(now.of(*chosen)->c2_pf, analysis::match(d.n, load, d.f, d.r1)->c2_pf);
+    }
+    if (chosen && chosen_before && *chosen != *chosen_before) {
+      ++changes;
+      EXPECT_GT(k / 2.0, 225);
+      EXPECT_LT(k / 2.0, 230);
+    }
+    chosen_before = chosen;
+    previous = now;
+  }
+  EXPECT_LT(largest_step, 0.05) << "of the design's values, between neighbouring phases";
+  EXPECT_EQ(changes, 1);
 }
 
 // Where the two pairs close in on each other (the edge of the matched part of

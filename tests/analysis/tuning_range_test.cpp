@@ -39,7 +39,8 @@ const Case kCases[] = {
 };
 
 // The loads lie on the circle at the phases asked for; every matched load
-// presents R1 + j0; spans and the unmatched count are those of the loads.
+// presents R1 + j0, with its other solution where it has one; spans and the
+// unmatched count are those of the loads.
 TEST(TuningRange, LoadsOnTheCircleEachMatchedToR1) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -64,12 +65,21 @@ TEST(TuningRange, LoadsOnTheCircleEachMatchedToR1) {
         EXPECT_NEAR(turn - std::round(turn), 0, 1e-12) << "phase of load " << k;
       }
       if (!load.match) {
+        EXPECT_FALSE(load.branch || load.other) << "load " << k;
         ++unmatched;
         continue;
       }
-      const test::LongComplex zin = test::anode_impedance(
-          {wide(s.F), load.match->c1_pf, r.l1_uh, load.match->c2_pf, r.l2_uh, wide(s.QI), z});
-      EXPECT_LT(test::off_resistance(zin, r1), 1e-9L) << "load " << k;
+      ASSERT_TRUE(load.branch);
+      for (const auto& pair : {load.match, load.other}) {
+        if (!pair) continue;
+        const test::LongComplex zin = test::anode_impedance(
+            {wide(s.F), pair->c1_pf, r.l1_uh, pair->c2_pf, r.l2_uh, wide(s.QI), z});
+        EXPECT_LT(test::off_resistance(zin, r1), 1e-9L) << "load " << k;
+      }
+      if (load.other) {
+        // The other solution lies on the other side of C2.
+        EXPECT_EQ(*load.branch == Branch::LowerC2, load.match->c2_pf < load.other->c2_pf);
+      }
       c1_min = std::min(c1_min, load.match->c1_pf);
       c1_max = std::max(c1_max, load.match->c1_pf);
       c2_min = std::min(c2_min, load.match->c2_pf);

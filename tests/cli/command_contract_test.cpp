@@ -122,13 +122,14 @@ TEST(CommandContract, FilesBesideTheReport) {
   // With the inputs of a design with a network, unless no_network.
   const std::vector<Case> plot_cases = {
       {{"--plot", d + "ok.svg"}, 0, true, 0, "ok.svg"},
-      {{"--plot", d + "ok.pdf", "--plot-size", "4096x200"}, 0, true, 0, "ok.pdf"},
+      {{"--plot", d + "ok.pdf", "--plot-size", "4096x400"}, 0, true, 0, "ok.pdf"},
       {{"--plot", d + "x.jpg"}, 2, false, 1, ""},
       {{"--plot", d + "png"}, 2, false, 1, ""},
       {{"--plot", d + "x.png/"}, 2, false, 1, ""},
       {{"--plot"}, 2, false, 1, ""},
       {{"--plot", d + "a.png", "--plot", d + "b.png"}, 2, false, 1, ""},
-      {{"--plot", d + "x.png", "--plot-size", "299x200"}, 2, false, 1, ""},
+      {{"--plot", d + "x.png", "--plot-size", "599x400"}, 2, false, 1, ""},
+      {{"--plot", d + "x.png", "--plot-size", "4096x399"}, 2, false, 1, ""},
       {{"--plot", d + "x.png", "--plot-size", "900x4097"}, 2, false, 1, ""},
       {{"--plot", d + "x.png", "--plot-size", "900"}, 2, false, 1, ""},
       {{"--plot", d + "x.png", "--plot-size", "0900x0600"}, 0, true, 0, "x.png"},

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "cli/sweep/sweep_chart.hpp"
 #include "formats/touchstone_reader.hpp"
 #include "model/operating_point.hpp"
+#include "plot/measures.hpp"
 #include "plot/render.hpp"
 #include "plot/style.hpp"
 #include "tests/analysis/reference_ladder.hpp"
@@ -64,6 +66,21 @@ double value(Real r) {
   return analysis::value_of(r);
 }
 
+// The impedance the design's network presents at the anode at f_mhz, by the
+// tests' own ladder.
+test::LongComplex ladder_impedance(const DesignState& s, double f_mhz) {
+  return test::anode_impedance(
+      {f_mhz, value(s.C1), value(s.L1), value(s.C2), value(s.L2), value(s.QI), {value(s.R3), 0}});
+}
+
+// The SWR of that impedance against R1.
+double ladder_swr(const DesignState& s, double f_mhz) {
+  const long double r1 = value(s.R1);
+  const test::LongComplex z = ladder_impedance(s, f_mhz);
+  const double g = static_cast<double>(std::abs((z - r1) / (z + r1)));
+  return (1 + g) / (1 - g);
+}
+
 // The reference design's sweep, F / 1.1 to 1.1 F in 101 points: R and SWR at a
 // sample frequency from the tests' own ladder; the shade between the 2:1
 // edges, as design reports them, above the curve at F.
@@ -73,18 +90,14 @@ std::vector<Pixel> sweep_pixels(plot::Size size) {
   const plot::StackedLayout l =
       plot::layout_of(cli::sweep_chart(analysis::sweep_design(at, from, to, 101)), size);
   const double f40 = analysis::sweep_frequency(from, to, 101, 40);
-  const DesignState& s = at.design;
-  const test::LongComplex z = test::anode_impedance(
-      {f40, value(s.C1), value(s.L1), value(s.C2), value(s.L2), value(s.QI), {value(s.R3), 0}});
-  const long double r1 = value(s.R1);
-  const double g = static_cast<double>(std::abs((z - r1) / (z + r1)));
+  const test::LongComplex z = ladder_impedance(at.design, f40);
   const nlohmann::ordered_json band =
       test::design_json_of(test::reference_inputs())["network"]["bandwidth_2to1_mhz"];
   const double middle = (band["min"].get<double>() + band["max"].get<double>()) / 2;
   return {
       {"R at a sample", l.top.to_pixel(f40, static_cast<double>(z.real())), kFirst},
       {"X at a sample (dashed)", l.top.to_pixel(f40, static_cast<double>(z.imag())), kSecond, 4},
-      {"SWR at a sample", l.bottom.to_pixel(f40, (1 + g) / (1 - g)), kFirst},
+      {"SWR at a sample", l.bottom.to_pixel(f40, ladder_swr(at.design, f40)), kFirst},
       {"2:1 band shaded", l.bottom.to_pixel(middle, 4), plot::kShade},
   };
 }
@@ -310,6 +323,85 @@ TEST_F(PlotCommand, PdfOpensWithEachSeriesInPlace) {
   }
 }
 
+// With two rows in the report, F / 1.1 and 1.1 F, the SWR curve still dips to
+// the design's SWR at F, 1.04 by the tests' own ladder, and passes there
+// within a line's width: a line straight between the rows would read 4.8.
+TEST_F(PlotCommand, TheSwrCurveOfTwoRowsPassesThroughTheSwrAtF) {
+  const fs::path file = dir_.path() / "two.png";
+  const test::Run r =
+      test::run(test::joined({"sweep"}, test::joined(test::reference_inputs(),
+                                                     {"--points", "2", "--plot", file.string()})));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const OperatingPoint at = operating_point(kReference);
+  const double f = value(at.design.F);
+  const plot::StackedLayout l = plot::layout_of(
+      cli::sweep_chart(analysis::sweep_design(at, f / 1.1, f * 1.1, 2)), plot::kDefaultSize);
+  const double swr = ladder_swr(at.design, f);
+  EXPECT_NEAR(swr, 1.04, 0.005);
+  const auto picture = test::decode_png(file_text(file));
+  ASSERT_TRUE(picture);
+  // Either side of the dashed line that marks F, down the whole panel.
+  const double x = l.bottom.x.to_pixel(f);
+  for (const double side : {-1.0, 1.0}) {
+    SCOPED_TRACE(side);
+    const plot::Rect column{x + side * 3 - 1, l.bottom.area.top, 2, l.bottom.area.height};
+    const auto curve = test::centroid(*picture, kFirst, column);
+    ASSERT_TRUE(curve);
+    EXPECT_NEAR(curve->y, l.bottom.y.to_pixel(swr), plot::measures_for(plot::kDefaultSize).line);
+  }
+}
+
+// At SWR 3 the C2 nearest the design's passes from one solution to the other
+// between the circle's loads at 225 and 230 degrees, and C1 with it from 75.6
+// to 53.6 pF (range --json). No line crosses the values between the two
+// there, as a line joining the two solutions would; a dotted line marks the
+// change; and both solutions are drawn either side of it.
+TEST_F(PlotCommand, TheRangeChartBreaksWhereTheSolutionChanges) {
+  const fs::path file = dir_.path() / "range.png";
+  const Words args =
+      test::joined({"range"}, test::joined(test::reference_inputs(), {"--swr", "3"}));
+  ASSERT_EQ(test::run(test::joined(args, {"--plot", file.string()})).code, 0);
+  const nlohmann::ordered_json loads =
+      nlohmann::ordered_json::parse(test::run(test::joined(args, {"--json"})).out)["loads"];
+  ASSERT_EQ(loads[45]["phase_deg"], 225);
+  ASSERT_EQ(loads[46]["phase_deg"], 230);
+  const double before = loads[45]["c1_pf"], after = loads[46]["c1_pf"];
+  ASSERT_GT(before - after, 20) << "the solution changes there";
+
+  const plot::TwinLayout l =
+      plot::layout_of(cli::range_chart(analysis::tuning_range(operating_point(kReference), 3, 72)),
+                      plot::kDefaultSize)
+          .twin;
+  const auto picture = test::decode_png(file_text(file));
+  ASSERT_TRUE(picture);
+  // From C1 a little above the lower to a little below the higher, at each
+  // phase in between.
+  const double top = l.left.y.to_pixel(before - 3), bottom = l.left.y.to_pixel(after + 3);
+  bool marked = false;
+  for (double phase = 225.25; phase < 230; phase += 0.25) {
+    SCOPED_TRACE(phase);
+    const double x = l.left.x.to_pixel(phase);
+    for (double y = top; y <= bottom; y += 1) {
+      EXPECT_FALSE(test::near(picture->at(plot::Point{x, y}), kFirst)) << "a line at " << y;
+    }
+    for (double y = top; y <= bottom; y += 1) {
+      // A thin dotted line, grey where it covers part of a pixel.
+      marked = marked || test::near(picture->at(plot::Point{x, y}), plot::kInk, 100);
+    }
+  }
+  EXPECT_TRUE(marked) << "a mark between the two solutions";
+  // Either side, the C1 kept, bold, and the other solution's, thin.
+  const analysis::TuningRange r = analysis::tuning_range(operating_point(kReference), 3, 72);
+  for (const std::size_t k : {44u, 47u}) {
+    const analysis::RangeLoad& load = r.loads[k];
+    SCOPED_TRACE(load.phase_deg);
+    ASSERT_TRUE(load.match && load.other);
+    for (const double pf : {load.match->c1_pf, load.other->c1_pf}) {
+      EXPECT_TRUE(test::near_around(*picture, l.left.to_pixel(load.phase_deg, pf), kFirst)) << pf;
+    }
+  }
+}
+
 // The reflection of z ohms against r3 written out: (z - r3) / (z + r3).
 std::complex<double> gamma_by_hand(std::complex<double> z, double r3) {
   const double d = (z.real() + r3) * (z.real() + r3) + z.imag() * z.imag();
@@ -356,14 +448,14 @@ TEST_F(PlotCommand, KnownLoadsLandWithinAPixelOnTheSmithChart) {
   }
 }
 
-// What parts will add to the band chart: the variable's range behind a bar,
-// and a padder that shifts the bar down by its value.
+// The variable's range behind a bar, and a padder that shifts the bar down
+// by its value.
 TEST(BandChart, DrawsTheVariablesRangeAndThePaddersShift) {
-  cli::BandChartData data{"parts", {}, analysis::Span{10, 250}, std::nullopt};
-  data.rows.push_back(
-      {"160", analysis::Span{400, 500}, analysis::Span{1000, 1200}, 300.0, std::nullopt, false});
-  data.rows.push_back(
-      {"10", analysis::Span{20, 30}, analysis::Span{80, 90}, std::nullopt, std::nullopt, true});
+  cli::BandChartData data{"parts", {}, analysis::Span{10, 250}, std::nullopt, 135};
+  data.rows.push_back({"160", analysis::Span{400, 500}, analysis::Span{1000, 1200}, 300.0,
+                       std::nullopt, std::nullopt, false, false});
+  data.rows.push_back({"10", analysis::Span{20, 30}, analysis::Span{80, 90}, std::nullopt,
+                       std::nullopt, 150.0, true, false});
   const plot::RangeBarChart chart = cli::band_chart(data);
   const plot::BarLayout l = plot::layout_of(chart, plot::kDefaultSize);
   const auto picture = test::decode_png(plot::render(chart, plot::Format::Png).bytes);
@@ -378,6 +470,53 @@ TEST(BandChart, DrawsTheVariablesRangeAndThePaddersShift) {
   EXPECT_TRUE(test::near_around(*picture, at(1, 0, 100), test::tint(kFirst)))
       << "the variable's range beside the 10 m bar";
   EXPECT_TRUE(test::near_around(*picture, at(1, 1, std::sqrt(80.0 * 90)), kSecond));
+}
+
+// The build sheet's verdicts on its chart as parts --json gives them, with
+// cout 30 pF, where THETA is raised from 40 m up and 15, 12 and 10 m are left
+// out of the parts to buy: each flagged band marked, each band left out
+// crossed, each raised band marked with the THETA given and the one it uses;
+// the 160 m load padder's value beside its bar.
+TEST(BandChart, MarksTheBuildSheetsVerdicts) {
+  analysis::BuildOptions options;
+  options.cout_pf = 30;
+  options.tune_pf = analysis::Span{10, 250};
+  options.load_pf = analysis::Span{50, 1500};
+  const plot::RangeBarChart chart = cli::band_chart(cli::band_chart_data(
+      analysis::build_sheet(kReference, analysis::all_bands(), options), "Build sheet"));
+  const nlohmann::ordered_json json =
+      test::json_of({"parts", "400", "2000", "50", "135", "60", "200", "--cout", "30", "--tune",
+                     "10-250", "--load", "50-1500"});
+  std::set<std::string> left_out;
+  for (const auto& l : json["left_out"]) left_out.insert(l["band"].get<std::string>());
+  EXPECT_EQ(left_out, (std::set<std::string>{"15", "12", "10"}));
+  const nlohmann::ordered_json& bands = json["bands"];
+  ASSERT_EQ(chart.rows.size(), bands.size());
+  int raised = 0;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const nlohmann::ordered_json& band = bands[i];
+    const plot::BarRow& row = chart.rows[i];
+    const std::string name = band["band"];
+    SCOPED_TRACE(name);
+    EXPECT_EQ(row.category, name + " m");
+    std::set<std::string> marks;
+    for (const std::size_t k : row.marks) marks.insert(chart.row_marks.at(k).label);
+    EXPECT_EQ(marks.count("flagged"), band["flags"].empty() ? 0u : 1u);
+    EXPECT_EQ(marks.count("left out of the totals"), left_out.count(name));
+    EXPECT_EQ(marks.count("THETA raised"), band["theta_raised"].get<bool>() ? 1u : 0u);
+    if (band["theta_raised"].get<bool>()) {
+      ++raised;
+      const std::string from = "THETA 135\u00B0 \u2192 ";
+      ASSERT_TRUE(row.detail.starts_with(from)) << row.detail;
+      EXPECT_NEAR(std::stod(row.detail.substr(from.size())), band["theta_deg"].get<double>(),
+                  0.005);
+    } else {
+      EXPECT_EQ(row.detail, "");
+    }
+  }
+  EXPECT_EQ(raised, 7);
+  ASSERT_EQ(bands[0]["load_padder_pf"], 330);
+  EXPECT_EQ(chart.rows[0].bars[1].note, "padder 330 pF");
 }
 
 }  // namespace

@@ -105,13 +105,20 @@ RangeBarChart bars(Bytes& in) {
   c.x = in.axis();
   c.bar_names.resize(in.count(4));
   for (std::string& name : c.bar_names) name = in.text();
-  c.available_label = in.text();
+  c.available_labels.resize(in.count(4));
+  for (std::string& label : c.available_labels) label = in.text();
   c.offset_label = in.text();
-  c.mark_label = in.text();
+  c.row_marks.resize(in.count(3));
+  for (RowMark& mark : c.row_marks) {
+    mark.label = in.text();
+    mark.symbol = static_cast<RowSymbol>(in.byte() % 3);
+  }
   c.rows.resize(in.count(20));
   for (BarRow& row : c.rows) {
     row.category = in.text();
-    row.marked = in.byte() % 2;
+    row.marks.resize(in.count(4));
+    for (std::size_t& k : row.marks) k = in.byte() % 4;
+    row.detail = in.text();
     row.bars.resize(in.count(4));
     for (Bar& bar : row.bars) {
       bar.needed = {in.real(), in.real()};

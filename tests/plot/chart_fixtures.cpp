@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "plot/measures.hpp"
+#include "tests/plot/drawing_checks.hpp"
 
 namespace pilnet::test {
 
@@ -40,7 +41,8 @@ plot::StackedChart stacked_fixture() {
 
 // Filled points at reflection 0 and +j, a hollow one at -j; beside them
 // 70 + 5 sin and 700 + 100 cos of the phase, the second missing from 200 to
-// 240 degrees.
+// 240 degrees, with 60 - 5 sin as an alternative to the first, and 300
+// degrees marked.
 plot::SmithFigure smith_fixture() {
   plot::SmithFigure f;
   f.title = "Points on a Smith chart";
@@ -54,34 +56,41 @@ plot::SmithFigure smith_fixture() {
   f.twin.x.step = 45;
   f.twin.left = {.label = "Left", .unit = "pF"};
   f.twin.right = {.label = "Right", .unit = "pF"};
-  f.twin.left_series = {{"left", {}}};
+  f.twin.left_series = {{"left", {}}, {"left, other", {}, true}};
   f.twin.right_series = {{"right", {}}};
+  f.twin.marks = {300};
+  f.twin.mark_label = "marked";
   for (int deg = 0; deg < 360; deg += 5) {
     const double rad = deg * std::numbers::pi / 180;
     f.twin.x_values.push_back(deg);
     f.twin.left_series[0].y.push_back(70 + 5 * std::sin(rad));
+    f.twin.left_series[1].y.push_back(60 - 5 * std::sin(rad));
     f.twin.right_series[0].y.push_back(deg >= 200 && deg <= 240 ? NAN : 700 + 100 * std::cos(rad));
   }
   return f;
 }
 
 // On 1..1000 pF, log: row A two plain bars, the first over a shaded range;
-// row B a bar shifted by 3 and no second bar; row C, marked, one bar running
-// below the axis and one above it.
+// row B, crossed, a bar shifted by 3 and no second bar; row C, crossed and
+// marked with a detail, one bar running below the axis and one above it.
 plot::RangeBarChart bars_fixture() {
   plot::RangeBarChart c;
   c.title = "Ranges per row";
   c.x = {.label = "Capacitance", .unit = "pF", .type = plot::AxisType::Log, .min = 1, .max = 1000};
   c.bar_names = {"first", "second"};
-  c.available_label = "available";
+  c.available_labels = {"first available", "second available"};
   c.offset_label = "unshifted";
-  c.mark_label = "marked";
+  c.row_marks = {{"crossed", plot::RowSymbol::Cross}, {"marked", plot::RowSymbol::Triangle}};
   c.rows = {
-      {"A", {{{2, 20}, plot::Range{1, 100}, 0, ""}, {{50, 500}, std::nullopt, 0, ""}}, false},
+      {"A", {{{2, 20}, plot::Range{1, 100}, 0, ""}, {{50, 500}, std::nullopt, 0, ""}}, {}, ""},
       {"B",
        {{{5, 50}, std::nullopt, 3, "+3 pF"}, {{NAN, NAN}, plot::Range{10, 800}, 0, ""}},
-       false},
-      {"C", {{{-5, 3}, std::nullopt, 0, ""}, {{200, 2000}, std::nullopt, 0, ""}}, true},
+       {0},
+       ""},
+      {"C",
+       {{{-5, 3}, std::nullopt, 0, ""}, {{200, 2000}, std::nullopt, 0, ""}},
+       {1, 0},
+       "in detail"},
   };
   return c;
 }
@@ -112,6 +121,8 @@ std::vector<Expected> smith_expected(plot::Size size) {
       {"hollow point's ring at -j", {l.disc.centre.x + ring, l.disc.centre.y + r}, right, 1},
       {"hollow point's hole at -j", {l.disc.centre.x, l.disc.centre.y + r}, right, 0, false},
       {"left series at 180 degrees", l.twin.left.to_pixel(180, 70), left},
+      {"its alternative at 90 degrees, thin in its colour", l.twin.left.to_pixel(90, 55), left, 1,
+       true, 120},
       // Dashed: a dash lies within a few pixels of any point of the line.
       {"right series at 90 degrees", l.twin.right.to_pixel(90, 700), right, 4},
       {"right series' gap at 220 degrees",
@@ -143,15 +154,19 @@ std::vector<Expected> bars_expected(plot::Size size) {
 
 }  // namespace
 
+template <class Chart>
+ChartFixture fixture(std::string name, Chart (*make)(),
+                     std::vector<Expected> (*expected)(plot::Size)) {
+  return {std::move(name),
+          [make](plot::Format f, plot::Size s) { return plot::render(make(), f, s); }, expected,
+          [make](plot::Size s) { return legend_areas(make(), s); }};
+}
+
 std::vector<ChartFixture> chart_fixtures() {
   return {
-      {"stacked",
-       [](plot::Format f, plot::Size s) { return plot::render(stacked_fixture(), f, s); },
-       stacked_expected},
-      {"smith", [](plot::Format f, plot::Size s) { return plot::render(smith_fixture(), f, s); },
-       smith_expected},
-      {"bars", [](plot::Format f, plot::Size s) { return plot::render(bars_fixture(), f, s); },
-       bars_expected},
+      fixture("stacked", stacked_fixture, stacked_expected),
+      fixture("smith", smith_fixture, smith_expected),
+      fixture("bars", bars_fixture, bars_expected),
   };
 }
 

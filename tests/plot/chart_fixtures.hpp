@@ -19,12 +19,16 @@ struct Expected {
   plot::Colour colour;
   int reach = 1;
   bool shown = true;
+  // Of each component: a line a pixel wide or less is paler where it covers
+  // parts of two.
+  int tolerance = 40;
 };
 
 struct ChartFixture {
   std::string name;
   std::function<plot::Rendering(plot::Format, plot::Size)> render;
   std::function<std::vector<Expected>(plot::Size)> expected;
+  std::function<std::vector<plot::Rect>(plot::Size)> legends;  // where they lie
 };
 
 plot::StackedChart stacked_fixture();

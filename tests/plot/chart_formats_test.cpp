@@ -10,6 +10,7 @@
 
 #include "tests/ngspice/ngspice_run.hpp"
 #include "tests/plot/chart_fixtures.hpp"
+#include "tests/plot/drawing_checks.hpp"
 #include "tests/plot/picture.hpp"
 
 namespace pilnet::test {
@@ -20,7 +21,7 @@ const plot::Size kSizes[] = {plot::kDefaultSize, {1200, 500}};
 void expect_pixels(const Image& image, const std::vector<Expected>& expected) {
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.what);
-    EXPECT_EQ(near_around(image, e.at, e.colour, e.reach), e.shown)
+    EXPECT_EQ(near_around(image, e.at, e.colour, e.reach, e.tolerance), e.shown)
         << "at " << e.at.x << ", " << e.at.y;
   }
 }
@@ -56,6 +57,22 @@ TEST(ChartFormats, SvgIsWellFormedXmlOfTheAskedSize) {
                    EXPECT_EQ(root.width, std::to_string(size.width) + "px");
                    EXPECT_EQ(root.height, std::to_string(size.height) + "px");
                  });
+}
+
+// At the smallest size and the default: no empty box behind text, no text
+// below the legible height, overlapping or off the picture, no legend over
+// the data, every swatch painted as its marks.
+TEST(ChartFormats, EveryKindReadsAtTheSmallestAndTheDefaultSize) {
+  for (const ChartFixture& f : chart_fixtures()) {
+    for (const plot::Size size : {plot::kSmallestSize, plot::kDefaultSize}) {
+      SCOPED_TRACE(f.name + " " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      const plot::Rendering r = f.render(plot::Format::Svg, size);
+      ASSERT_EQ(r.status, plot::Status::Done);
+      for (const std::string& fault : legibility_faults(read_svg(r.bytes), size, f.legends(size))) {
+        ADD_FAILURE() << fault;
+      }
+    }
+  }
 }
 
 TEST(ChartFormats, PngHasTheSizeAndTheSeriesWhereTheTransformPutsThem) {

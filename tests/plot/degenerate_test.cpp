@@ -57,10 +57,13 @@ std::vector<Case> cases() {
   RangeBarChart bars = test::bars_fixture();
   bars.x.min.reset();
   bars.x.max.reset();
-  bars.rows.push_back({"only below zero", {{{-9, -1}, Range{-5, 0}, kInf, "note"}}, true});
+  bars.rows.push_back({"only below zero",
+                       {{{-9, -1}, Range{-5, 0}, kInf, "note"}},
+                       {0, 7, 0},
+                       std::string(90, 'D')});
   bars.rows.push_back(
-      {"many bars", std::vector<Bar>(9, Bar{{1e-300, 1e300}, {}, 1e299, ""}), false});
-  bars.rows.push_back({std::string(200, 'C'), {}, false});
+      {"many bars", std::vector<Bar>(9, Bar{{1e-300, 1e300}, {}, 1e299, ""}), {}, ""});
+  bars.rows.push_back({std::string(200, 'C'), {}, {}, ""});
   out.push_back(case_of("bars beyond any axis", bars));
   return out;
 }

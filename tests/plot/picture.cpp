@@ -61,12 +61,13 @@ bool near(Rgb pixel, plot::Colour colour, int tolerance) {
   return close(pixel.r, colour.r) && close(pixel.g, colour.g) && close(pixel.b, colour.b);
 }
 
-bool near_around(const Image& image, plot::Point p, plot::Colour colour, int reach) {
+bool near_around(const Image& image, plot::Point p, plot::Colour colour, int reach, int tolerance) {
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const int x = static_cast<int>(p.x) + dx;
       const int y = static_cast<int>(p.y) + dy;
-      if (x >= 0 && y >= 0 && x < image.width && y < image.height && near(image.at(x, y), colour)) {
+      if (x >= 0 && y >= 0 && x < image.width && y < image.height &&
+          near(image.at(x, y), colour, tolerance)) {
         return true;
       }
     }

@@ -39,7 +39,8 @@ bool near(Rgb pixel, plot::Colour colour, int tolerance = 40);
 
 // Whether any pixel of the square of side 2 * reach + 1 around p is near the
 // colour: an antialiased line of width 2 need not cover the exact pixel.
-bool near_around(const Image& image, plot::Point p, plot::Colour colour, int reach = 1);
+bool near_around(const Image& image, plot::Point p, plot::Colour colour, int reach = 1,
+                 int tolerance = 40);
 
 // How many different colours the image holds (1 for a blank one).
 std::size_t colour_count(const Image& image);
