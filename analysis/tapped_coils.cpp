@@ -17,6 +17,16 @@ namespace {
 // 4 MHz, on the cold end's.
 constexpr double kHotFromMhz = 14, kColdToMhz = 4;
 
+// The taps are sought on threads of their own; where no thread can be had, a
+// task runs when its result is asked for. Under the fuzzer every thread bumps
+// the same coverage counters, which makes threads far slower than one: its
+// build runs the tasks one after another.
+#ifdef PILNET_ONE_THREAD
+constexpr std::launch kTaskLaunch = std::launch::deferred;
+#else
+constexpr std::launch kTaskLaunch = std::launch::async | std::launch::deferred;
+#endif
+
 // Which coil of the network: its inductance, its winding loss, its tap.
 struct CoilOf {
   double Network::*l_uh;
@@ -150,10 +160,9 @@ std::optional<TappedCoil> tap_coil(std::span<BuildBand> bands, const std::option
   // The whole coil serves the band its last section was wound for.
   c.band = c.sections.back().band;
   c.l_uh = c.sections.back().l_uh;
-  auto figures = std::async(std::launch::async | std::launch::deferred,
-                            [&c, f = plan.sections.back().second->centre_mhz] {
-                              return coil::apparent_figures(*c.coil, f);
-                            });
+  auto figures = std::async(kTaskLaunch, [&c, f = plan.sections.back().second->centre_mhz] {
+    return coil::apparent_figures(*c.coil, f);
+  });
 
   // A tap costs some tens of field solves, and the bands' taps share
   // nothing but the coil: each band's is sought on a thread of its own, with
@@ -162,16 +171,14 @@ std::optional<TappedCoil> tap_coil(std::span<BuildBand> bands, const std::option
     coil::FieldTap tap;
     WindingLoss loss;
   };
-  // Where no thread can be had, a task runs when its result is asked for.
   std::vector<std::future<std::optional<Tapped>>> taps;
   for (const BuildBand* b : d.bands) {
-    taps.push_back(std::async(
-        std::launch::async | std::launch::deferred, [coil = c.coil->detached(), &d, b, harmonics] {
-          std::optional<coil::FieldTap> t = band_tap(coil, *b, d.l_of(b));
-          if (!t) return std::optional<Tapped>();
-          WindingLoss loss = tap_loss(coil, *t, *b, harmonics);
-          return std::optional<Tapped>(Tapped{std::move(*t), std::move(loss)});
-        }));
+    taps.push_back(std::async(kTaskLaunch, [coil = c.coil->detached(), &d, b, harmonics] {
+      std::optional<coil::FieldTap> t = band_tap(coil, *b, d.l_of(b));
+      if (!t) return std::optional<Tapped>();
+      WindingLoss loss = tap_loss(coil, *t, *b, harmonics);
+      return std::optional<Tapped>(Tapped{std::move(*t), std::move(loss)});
+    }));
   }
   for (std::size_t i = 0; i < d.bands.size(); ++i) {
     BuildBand* b = d.bands[i];
@@ -200,8 +207,7 @@ TappedCoils tap_coils(std::span<BuildBand> bands, const BuildOptions& o) {
   const bool harmonics = o.conduction_deg.has_value();
   // The two coils are wound and tapped at once: each writes its own members
   // of the bands.
-  auto l2 = std::async(std::launch::async | std::launch::deferred,
-                       [&] { return tap_coil(bands, o.l2_coil, kL2, harmonics); });
+  auto l2 = std::async(kTaskLaunch, [&] { return tap_coil(bands, o.l2_coil, kL2, harmonics); });
   std::optional<TappedCoil> l1 = tap_coil(bands, o.l1_coil, kL1, harmonics);
   return {std::move(l1), l2.get()};
 }
