@@ -171,6 +171,25 @@ TEST(FieldTap, TapsFewerTurnsWhenTheShortHasInductance) {
   EXPECT_NEAR(soft->l_apparent_uh / kSheet[4].l1_uh, 1, 1e-9);
 }
 
+// The sheet without --cout winds L1 to 62.44 turns, and 12 m wants 4.5124 uH.
+// The low-frequency tap the search starts from, some 6.5 turns, lies past the
+// pole of the tapped coil beside 25 MHz, where the apparent inductance is
+// negative; the tap below the pole, near 3.1 turns, gives the band's
+// inductance, and the search must turn back to find it rather than walk off
+// the coil's cold end.
+TEST(FieldTap, TurnsBackFromPastAPoleToTheTapBelowIt) {
+  const WoundCoil l1 = *WoundCoil::of({{{75, 2.6, 5.2}, 62.43968775194083}});
+  const BandEdges twelve{24.89, 24.94, 24.99};
+  ASSERT_LT(l1.apparent(twelve.centre_mhz, {0, 6.5, 0}).l_uh, 0);
+  const auto t = coil::tap_for_band(l1, 4.5124, twelve, 0);
+  ASSERT_TRUE(t);
+  EXPECT_NEAR(t->l_apparent_uh, 4.5124, 1e-9);
+  EXPECT_GT(t->turns, 3);
+  EXPECT_LT(t->turns, 3.5);
+  EXPECT_FALSE(has(t->flags, Flag::TapMissesInductance));
+  EXPECT_TRUE(has(t->flags, Flag::ShortedResonanceNear));
+}
+
 TEST(FieldTap, ReportsWhatNoTapGives) {
   const WoundCoil l1 = sheet_l1();
   const double nan = std::numeric_limits<double>::quiet_NaN();
