@@ -10,14 +10,12 @@
 namespace pilnet::analysis {
 namespace {
 
-// Flags each wound coil that resonates near F or a harmonic, and lists the
-// harmonics near which one does.
+// Lists the harmonics near which a wound coil resonates (the coil's own
+// figures flag it, apparent_coil.hpp).
 void judge_resonances(DesignWindings& d, double f_mhz) {
   for (std::optional<LoadedCoil>* c : {&d.l1, &d.l2}) {
     if (!*c) continue;
     const double srf = (*c)->coil.figures.srf_mhz;
-    if (coil::near_harmonic(srf, f_mhz))
-      (*c)->flags.push_back(coil::Flag::SelfResonanceNearHarmonic);
     for (int n = 2; n <= kHighestHarmonic; ++n) {
       if (coil::near_frequency(srf, n * f_mhz)) d.harmonics_untrusted.push_back(n);
     }

@@ -31,7 +31,7 @@ struct LoadedCoil {
   coil::ApparentCoil coil;
   std::optional<double> current_a;  // rms, where there is one
   std::optional<double> loss_w;     // at current_a, by the apparent resistance
-  coil::Flags flags;                // the coil's own at its frequency, and the design's
+  coil::Flags flags;                // the coil's own at its frequency
 };
 
 // Its loss at i_rms_a, where that is given, finite and not negative.

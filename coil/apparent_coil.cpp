@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "coil/taps.hpp"
 #include "coil/turns.hpp"
 
 namespace pilnet::coil {
@@ -29,6 +30,9 @@ ApparentFigures apparent_figures(const WoundCoil& coil, double f_mhz) {
   } else {
     a.flags.push_back(Flag::AboveSelfResonance);
   }
+  // Just below its resonance a coil is wound and its figures hold, but they
+  // move fast with the frequency, and a harmonic there meets no inductor.
+  if (near_harmonic(a.srf_mhz, f_mhz)) a.flags.push_back(Flag::SelfResonanceNearHarmonic);
   return a;
 }
 

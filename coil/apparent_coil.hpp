@@ -26,7 +26,7 @@ struct ApparentFigures {
   // The lumped self-capacitance: the one that resonates the low-frequency
   // inductance at srf_mhz, 1 / ((2 pi srf)^2 L_lf).
   double c_self_pf = 0;
-  Flags flags;  // AboveSelfResonance
+  Flags flags;  // AboveSelfResonance, SelfResonanceNearHarmonic
 };
 
 // The figures of `coil` at f_mhz > 0.

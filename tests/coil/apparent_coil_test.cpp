@@ -37,7 +37,13 @@ TEST(WindApparent, GivesTheInductanceAtTheFrequencyBelowTheSelfResonance) {
     EXPECT_GT(f.srf_mhz, c.f_mhz) << c.l_uh;
     ASSERT_TRUE(f.q) << c.l_uh;
     EXPECT_GE(f.r_apparent_ohm, f.r_dc_ohm) << c.l_uh;
-    EXPECT_TRUE(f.flags.empty()) << c.l_uh;
+    // Below its resonance the one flag is a resonance within 10 % of F or
+    // of a harmonic 2 to 5.
+    bool near = false;
+    for (int n = 1; n <= 5; ++n)
+      near = near || std::abs(f.srf_mhz - n * c.f_mhz) <= 0.1 * n * c.f_mhz;
+    EXPECT_EQ(f.flags, near ? coil::Flags{Flag::SelfResonanceNearHarmonic} : coil::Flags{})
+        << c.l_uh << " " << f.srf_mhz;
     EXPECT_DOUBLE_EQ(f.l_low_frequency_uh, coil::inductance_uh(c.w, r->turns));
     EXPECT_EQ(std::fmod(4 * r->turns_quarter, 1), 0) << c.l_uh;
     EXPECT_LE(std::abs(r->turns_quarter - r->turns), 0.125) << c.l_uh;

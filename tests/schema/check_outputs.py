@@ -196,6 +196,9 @@ def cases():
                                         "--only", "160,20,10", "--steps", "8"]
     # A tune variable too small for 160 m's C1: the band needs a tune padder.
     yield ["parts", "400", "2000", "50", "135", "60", "200", "--tune", "10-100", "--only", "160"]
+    # Both coils given by gauge, L1 in two sections, taps near the coils' poles.
+    yield ["parts", "400", "2000", "50", "135", "60", "200", "--l1-coil", "100:6.35mm:2+75:14awg",
+           "--l2-coil", "60:14awg", "--only", "80,40,20,10"]
     yield ["coil", "0.05", "1000", "--diameter", "5", "--awg", "40", "--current", "0"]
     yield ["coil", "1e4", "0.001", "--diameter", "1000", "--wire", "8", "--spacing", "1"]
 
