@@ -18,9 +18,9 @@ namespace {
 constexpr double kHotFromMhz = 14, kColdToMhz = 4;
 
 // The taps are sought on threads of their own; where no thread can be had, a
-// task runs when its result is asked for. Under the fuzzer every thread bumps
-// the same coverage counters, which makes threads far slower than one: its
-// build runs the tasks one after another.
+// task runs when its result is asked for. The fuzzer reads its coverage as
+// one run's, which other threads would blur: its build runs the tasks one
+// after another.
 #ifdef PILNET_ONE_THREAD
 constexpr std::launch kTaskLaunch = std::launch::deferred;
 #else
