@@ -14,8 +14,6 @@
 namespace pilnet::coil {
 namespace {
 
-constexpr int kLowestHarmonic = 2, kHighestHarmonic = 5;
-
 // A tap whose apparent inductance is the band's within this counts as giving
 // it; the root finder gets far closer, a pole of the impedance does not.
 constexpr double kMatched = 1e-6;
@@ -39,8 +37,8 @@ double excess(double l, double target) {
 bool near_band(double f_mhz, const BandEdges& band) {
   if (f_mhz >= (1 - kNearMargin) * band.low_mhz && f_mhz <= (1 + kNearMargin) * band.high_mhz)
     return true;
-  for (int n = kLowestHarmonic; n <= kHighestHarmonic; ++n) {
-    if (std::abs(f_mhz - n * band.centre_mhz) <= kNearMargin * n * band.centre_mhz) return true;
+  for (int n = 2; n <= kHighestNearHarmonic; ++n) {
+    if (near_frequency(f_mhz, n * band.centre_mhz)) return true;
   }
   return false;
 }
@@ -165,7 +163,8 @@ Solved<FieldTap> tap_for_band(const WoundCoil& coil, double l_uh, const BandEdge
   if (poles.empty() || poles.front().f_mhz > band.centre_mhz) {
     t.q = omega * t.l_apparent_uh * 1e-6 / t.r_apparent_ohm[1];
   }
-  const double ceiling = (kHighestHarmonic + kNearMargin * kHighestHarmonic) * band.centre_mhz;
+  const double ceiling =
+      (kHighestNearHarmonic + kNearMargin * kHighestNearHarmonic) * band.centre_mhz;
   for (const Pole& p : poles) {
     if (p.f_mhz <= ceiling) {
       t.resonances.push_back({p.f_mhz, ResonanceKind::Pole, p.share, near_band(p.f_mhz, band)});

@@ -12,7 +12,6 @@ namespace {
 
 // The wanted L counts as the whole coil's within this relative difference.
 constexpr double kSameInductance = 1e-12;
-constexpr int kHarmonics = 5;
 
 // The tap of n_a turns, solved; fills everything but the turns.
 Tap tap_at(const Winding& w, double whole, double used, double l_uh) {
@@ -48,7 +47,7 @@ bool near_frequency(double srf_mhz, double f_mhz) {
 }
 
 bool near_harmonic(double srf_mhz, double f_mhz) {
-  for (int n = 1; n <= kHarmonics; ++n) {
+  for (int n = 1; n <= kHighestNearHarmonic; ++n) {
     if (near_frequency(srf_mhz, n * f_mhz)) return true;
   }
   return false;

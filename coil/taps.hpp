@@ -46,12 +46,14 @@ Solved<Tap> tap_for(const Winding& w, double whole_turns, double l_uh);
 
 // A resonance is near a frequency within this part of it.
 inline constexpr double kNearMargin = 0.1;
+// The highest harmonic a resonance is judged beside.
+inline constexpr int kHighestNearHarmonic = 5;
 
 // A resonance at srf_mhz lies within kNearMargin of f_mhz.
 bool near_frequency(double srf_mhz, double f_mhz);
 
-// A resonance at srf_mhz lies within kNearMargin of n f_mhz for some n = 1 ... 5:
-// F or one of its harmonics 2 to 5.
+// A resonance at srf_mhz lies within kNearMargin of n f_mhz for some n = 1 ...
+// kHighestNearHarmonic: F or one of its harmonics.
 bool near_harmonic(double srf_mhz, double f_mhz);
 
 }  // namespace pilnet::coil
